@@ -1,0 +1,151 @@
+#include "engine/core/FieldCodec.h"
+
+#include "engine/core/Reflection.h"
+
+#include <cstdlib>
+
+namespace engine::detail {
+
+std::string typeMismatch(const char* wanted, const nlohmann::json& j) {
+    return std::string("expected ") + wanted + ", found " + j.type_name();
+}
+
+bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx) {
+    if (!j.is_array() || j.size() < minimum || j.size() > n) {
+        ctx.error("expected a list of " + std::to_string(n) + " numbers");
+        return false;
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) {
+            ctx.error("expected a list of numbers");
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+    return true;
+}
+
+bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
+            char* end = nullptr;
+            unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
+            if (*end == '\0') {
+                if (s.size() == 7) v = (v << 8) | 0xff;
+                out = {((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f,
+                       (v & 0xff) / 255.0f};
+                return true;
+            }
+        }
+        ctx.error("colour '" + s + "' is not #rrggbb or #rrggbbaa");
+        return false;
+    }
+    float v[4] = {1, 1, 1, 1};
+    if (!readFloats(j, v, 4, 3, ctx)) return false;
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+bool readEnum(const nlohmann::json& j, int& out, const EnumNames* names, LoadContext& ctx) {
+    if (j.is_number_integer()) {
+        out = j.get<int>();
+        return true;
+    }
+    if (j.is_string() && names) {
+        for (const auto& [n, v] : *names) {
+            if (n == j.get<std::string>()) {
+                out = v;
+                return true;
+            }
+        }
+        ctx.error("'" + j.get<std::string>() + "' is not a value of this enumeration");
+        return false;
+    }
+    ctx.error(typeMismatch(names ? "an enumeration name or number" : "an enumeration number", j));
+    return false;
+}
+
+namespace {
+
+bool readArgument(const nlohmann::json& a, CallEntry& e, LoadContext& ctx, GameObject& self) {
+    if (a.is_null()) return true;
+    if (a.is_boolean()) return e.argument = a.get<bool>(), true;
+    if (a.is_number_integer()) return e.argument = a.get<int>(), true;
+    if (a.is_number_float()) return e.argument = a.get<float>(), true;
+    if (a.is_string()) {
+        if (a.get<std::string>() == "$dynamic") return e.dynamic = true, true;
+        return e.argument = a.get<std::string>(), true;
+    }
+    if (a.is_object() && a.contains("object")) {
+        e.argument = Ref<GameObject>();
+        return true;  // resolved by the caller once the entry has its final address
+    }
+    ctx.error("call argument must be null, a bool, a number, a string, \"$dynamic\" or {\"object\": ref}");
+    (void)self;
+    return false;
+}
+
+}  // namespace
+
+bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, GameObject& self) {
+    if (!j.is_array()) {
+        ctx.error(typeMismatch("a list of calls", j));
+        return false;
+    }
+    out.entries.clear();
+    out.entries.reserve(j.size());
+    std::string base = ctx.path();
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const auto& item = j[i];
+        ctx.setPath(base + "/" + std::to_string(i));
+        if (!item.is_object() || !item.contains("method") || !item["method"].is_string()) {
+            ctx.error("a call needs at least a \"method\" string");
+            continue;
+        }
+        CallEntry e;
+        e.method = item["method"].get<std::string>();
+        if (item.contains("component") && item["component"].is_string()) e.component = item["component"].get<std::string>();
+        if (item.contains("arg") && !readArgument(item["arg"], e, ctx, self)) continue;
+        out.entries.push_back(std::move(e));
+        std::size_t index = out.entries.size() - 1;
+        // The list may still grow, so fix up by index rather than by element address.
+        CallList* list = &out;
+        std::string targetRef = item.contains("target") && item["target"].is_string() ? item["target"].get<std::string>() : ".";
+        std::string argRef = item.contains("arg") && item["arg"].is_object() && item["arg"]["object"].is_string()
+                                 ? item["arg"]["object"].get<std::string>()
+                                 : std::string();
+        std::string where = ctx.path();
+        std::string component = out.entries.back().component;
+        std::string method = out.entries.back().method;
+        Ref<GameObject> selfRef(&self);
+        ctx.defer([list, index, targetRef, argRef, where, component, method, selfRef, &ctx] {
+            if (!selfRef || index >= list->entries.size()) return;
+            std::string saved = ctx.path();
+            ctx.setPath(where);
+            CallEntry& entry = list->entries[index];
+            GameObject* target = ctx.resolve(targetRef, *selfRef.get());
+            if (!target) {
+                ctx.error("call target '" + targetRef + "' names no object");
+            } else {
+                entry.target.reset(target);
+                const TypeInfo* type = component.empty() ? nullptr : TypeRegistry::instance().find(component);
+                if (!component.empty() && !type) {
+                    ctx.error("call names unknown component type '" + component + "'");
+                } else if (type && !type->findMethod(method)) {
+                    ctx.error("component type '" + component + "' has no method '" + method + "'");
+                }
+            }
+            if (!argRef.empty()) {
+                GameObject* arg = ctx.resolve(argRef, *selfRef.get());
+                if (!arg) ctx.error("call argument '" + argRef + "' names no object");
+                entry.argument = Ref<GameObject>(arg);
+            }
+            ctx.setPath(saved);
+        });
+    }
+    ctx.setPath(base);
+    return true;
+}
+
+}  // namespace engine::detail

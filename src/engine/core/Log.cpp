@@ -1,0 +1,98 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+
+namespace engine::log {
+namespace {
+
+std::atomic<std::size_t> errors{0};
+std::mutex captureMutex;
+std::string* captureBuffer = nullptr;
+
+spdlog::logger& logger() {
+    static std::shared_ptr<spdlog::logger> instance = [] {
+        // stderr keeps stdout clean for the JSON report of headless runs.
+        auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        auto l = std::make_shared<spdlog::logger>("ridgeline", console);
+        l->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        l->set_level(spdlog::level::info);
+        l->flush_on(spdlog::level::warn);
+        return l;
+    }();
+    return *instance;
+}
+
+void capture(std::string_view level, std::string_view text) {
+    std::lock_guard lock(captureMutex);
+    if (captureBuffer) {
+        captureBuffer->append(level).append(": ").append(text).append("\n");
+    }
+}
+
+}  // namespace
+
+void info(std::string_view text) {
+    capture("info", text);
+    logger().info("{}", text);
+}
+
+void warn(std::string_view text) {
+    capture("warn", text);
+    logger().warn("{}", text);
+}
+
+void error(std::string_view text) {
+    ++errors;
+    capture("error", text);
+    logger().error("{}", text);
+}
+
+std::size_t errorCount() { return errors.load(); }
+void resetErrorCount() { errors = 0; }
+
+void openFile(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    try {
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(dir + "/ridgeline.log",
+                                                                           2 * 1024 * 1024, 3);
+        file->set_level(spdlog::level::info);
+        logger().sinks().push_back(file);
+    } catch (const spdlog::spdlog_ex& e) {
+        warn(std::string("log file unavailable: ") + e.what());
+    }
+}
+
+void setConsoleLevelWarn() {
+    for (auto& sink : logger().sinks()) {
+        if (std::dynamic_pointer_cast<spdlog::sinks::stderr_color_sink_mt>(sink)) {
+            sink->set_level(spdlog::level::warn);
+        }
+    }
+}
+
+Capture::Capture() {
+    std::lock_guard lock(captureMutex);
+    captureBuffer = new std::string;
+}
+
+Capture::~Capture() {
+    std::lock_guard lock(captureMutex);
+    delete captureBuffer;
+    captureBuffer = nullptr;
+}
+
+std::string Capture::text() const {
+    std::lock_guard lock(captureMutex);
+    return captureBuffer ? *captureBuffer : std::string{};
+}
+
+bool Capture::contains(std::string_view needle) const { return text().find(needle) != std::string::npos; }
+
+}  // namespace engine::log
