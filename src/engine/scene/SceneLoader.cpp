@@ -1,0 +1,370 @@
+#include "engine/scene/SceneLoader.h"
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+SceneLoader::Locator& prefabLocator() {
+    static SceneLoader::Locator locator;
+    return locator;
+}
+
+// Ids are scoped: each prefab instance has its own, so two deer can both say "#head".
+struct Builder {
+    World& world;
+    LoadContext ctx;
+    std::vector<std::unordered_map<std::string, GameObject*>> scopes{1};
+    std::vector<std::size_t> scopeParent{0};
+    std::unordered_map<const GameObject*, std::size_t> scopeOf;
+    std::vector<std::string> prefabStack;
+
+    Builder(World& w, const std::string& file)
+        : world(w), ctx(file, [this](const std::string& ref, GameObject& self) { return resolve(ref, self); }) {}
+
+    GameObject* resolve(const std::string& ref, GameObject& self) {
+        if (ref.empty()) return nullptr;
+        if (ref[0] == '#') {
+            std::string id = ref.substr(1);
+            // Innermost prefab scope first, then each enclosing one, then the scene's.
+            auto it = scopeOf.find(&self);
+            std::size_t scope = it == scopeOf.end() ? 0 : it->second;
+            while (true) {
+                if (auto hit = scopes[scope].find(id); hit != scopes[scope].end()) return hit->second;
+                if (scope == 0) return nullptr;
+                scope = scopeParent[scope];
+            }
+        }
+        if (ref[0] == '/') {
+            std::string path = ref.substr(1);
+            auto slash = path.find('/');
+            std::string rootName = path.substr(0, slash);
+            for (GameObject* r : world.roots()) {
+                if (r->name() != rootName || r->destroyQueued()) continue;
+                if (slash == std::string::npos) return r;
+                if (Transform* t = r->transform().find(path.substr(slash + 1))) return &t->gameObject();
+            }
+            return nullptr;
+        }
+        Transform* t = self.transform().find(ref);
+        return t ? &t->gameObject() : nullptr;
+    }
+
+    void readTransform(GameObject& go, const nlohmann::json& t) {
+        if (!t.is_object()) {
+            ctx.error("transform must be an object");
+            return;
+        }
+        std::string base = ctx.path();
+        for (auto it = t.begin(); it != t.end(); ++it) {
+            ctx.setPath(base + "/" + it.key());
+            if (it.key() == "position") {
+                Vec3 p = go.transform().localPosition();
+                if (FieldCodec<Vec3>::read(p, it.value(), ctx, go)) go.transform().setLocalPosition(p);
+            } else if (it.key() == "rotation") {
+                Quat q = go.transform().localRotation();
+                if (FieldCodec<Quat>::read(q, it.value(), ctx, go)) go.transform().setLocalRotation(q);
+            } else if (it.key() == "scale") {
+                Vec3 s = go.transform().localScale();
+                if (it.value().is_number()) {
+                    s = Vec3(it.value().get<float>());
+                    go.transform().setLocalScale(s);
+                } else if (FieldCodec<Vec3>::read(s, it.value(), ctx, go)) {
+                    go.transform().setLocalScale(s);
+                }
+            } else {
+                ctx.error("unknown transform key '" + it.key() + "'");
+            }
+        }
+        ctx.setPath(base);
+    }
+
+    void readFields(Component& c, const TypeInfo& info, const nlohmann::json& j) {
+        std::string base = ctx.path();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "type") continue;
+            ctx.setPath(base + "/" + it.key());
+            if (it.key() == "enabled") {
+                if (it.value().is_boolean()) {
+                    c.setEnabled(it.value().get<bool>());
+                } else {
+                    ctx.error("enabled must be a boolean");
+                }
+                continue;
+            }
+            const FieldInfo* f = info.findField(it.key());
+            if (!f) {
+                ctx.error("component " + info.name + " has no field '" + it.key() + "'");
+                continue;
+            }
+            f->read(c, it.value(), ctx);
+        }
+        ctx.setPath(base);
+    }
+
+    // Adds the listed components; with `merge`, a type the object already has is updated instead.
+    void readComponents(GameObject& go, const nlohmann::json& list, bool merge) {
+        if (!list.is_array()) {
+            ctx.error("components must be a list");
+            return;
+        }
+        std::string base = ctx.path();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& cj = list[i];
+            ctx.setPath(base + "/" + std::to_string(i));
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+                ctx.error("a component needs a \"type\" string");
+                continue;
+            }
+            std::string typeName = cj["type"].get<std::string>();
+            const TypeInfo* info = TypeRegistry::instance().find(typeName);
+            if (!info) {
+                ctx.error("unknown component type '" + typeName + "'");
+                continue;
+            }
+            Component* target = nullptr;
+            if (merge) {
+                for (auto& existing : go.components()) {
+                    const TypeInfo* ei = existing->typeInfo();
+                    if (ei == info) {
+                        target = existing.get();
+                        break;
+                    }
+                }
+            }
+            if (!target) {
+                if (!info->create) {
+                    ctx.error("component type '" + typeName + "' cannot be created");
+                    continue;
+                }
+                target = go.attach(info->create());
+            }
+            readFields(*target, *info, cj);
+        }
+        ctx.setPath(base);
+    }
+
+    void applyCommon(GameObject& go, const nlohmann::json& j, std::size_t scope) {
+        std::string base = ctx.path();
+        if (j.contains("id")) {
+            if (j["id"].is_string()) {
+                scopes[scope][j["id"].get<std::string>()] = &go;
+            } else {
+                ctx.setPath(base + "/id");
+                ctx.error("id must be a string");
+            }
+        }
+        if (j.contains("name") && j["name"].is_string()) go.setName(j["name"].get<std::string>());
+        if (j.contains("tag")) {
+            if (j["tag"].is_string()) {
+                go.setTag(j["tag"].get<std::string>());
+            } else {
+                ctx.setPath(base + "/tag");
+                ctx.error("tag must be a string");
+            }
+        }
+        if (j.contains("layer")) {
+            ctx.setPath(base + "/layer");
+            if (j["layer"].is_number_integer() && j["layer"].get<int>() >= 0 && j["layer"].get<int>() <= 31) {
+                go.setLayer(j["layer"].get<int>());
+            } else {
+                ctx.error("layer must be an integer 0..31");
+            }
+        }
+        if (j.contains("active")) {
+            ctx.setPath(base + "/active");
+            if (j["active"].is_boolean()) {
+                go.setActive(j["active"].get<bool>());
+            } else {
+                ctx.error("active must be a boolean");
+            }
+        }
+        if (j.contains("transform")) {
+            ctx.setPath(base + "/transform");
+            readTransform(go, j["transform"]);
+        }
+        ctx.setPath(base);
+    }
+
+    GameObject* buildPrefab(const std::string& name, const nlohmann::json& instance, Transform* parent,
+                            std::size_t outerScope) {
+        auto& locate = prefabLocator();
+        auto file = locate ? locate(name) : std::nullopt;
+        if (!file) {
+            ctx.error("prefab '" + name + "' not found");
+            return nullptr;
+        }
+        if (std::find(prefabStack.begin(), prefabStack.end(), name) != prefabStack.end()) {
+            ctx.error("prefab '" + name + "' includes itself");
+            return nullptr;
+        }
+        auto doc = SceneLoader::readFile(*file);
+        if (!doc) {
+            ctx.error("prefab '" + name + "' could not be read");
+            return nullptr;
+        }
+        const nlohmann::json* root = nullptr;
+        if (doc->contains("object")) root = &(*doc)["object"];
+        if (!root && doc->contains("objects") && (*doc)["objects"].is_array() && (*doc)["objects"].size() == 1) {
+            root = &(*doc)["objects"][0];
+        }
+        if (!root || !root->is_object()) {
+            ctx.error("prefab '" + name + "' must hold one \"object\"");
+            return nullptr;
+        }
+        std::string savedPath = ctx.path();
+        std::string savedFile = ctx.file();
+        prefabStack.push_back(name);
+        scopes.emplace_back();
+        scopeParent.push_back(outerScope);
+        std::size_t scope = scopes.size() - 1;
+        ctx.setPath("");
+        GameObject* go = build(*root, parent, scope);
+        prefabStack.pop_back();
+        ctx.setPath(savedPath);
+        if (!go) return nullptr;
+        // The instance's own settings win over the prefab's.
+        applyCommon(*go, instance, outerScope);
+        if (instance.contains("components")) {
+            ctx.setPath(savedPath + "/components");
+            readComponents(*go, instance["components"], true);
+        }
+        if (instance.contains("overrides")) applyOverrides(*go, instance["overrides"], savedPath + "/overrides");
+        ctx.setPath(savedPath);
+        return go;
+    }
+
+    void applyOverrides(GameObject& root, const nlohmann::json& list, const std::string& base) {
+        if (!list.is_array()) {
+            ctx.setPath(base);
+            ctx.error("overrides must be a list");
+            return;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            ctx.setPath(base + "/" + std::to_string(i));
+            const auto& o = list[i];
+            if (!o.is_object() || !o.contains("path") || !o["path"].is_string()) {
+                ctx.error("an override needs a \"path\"");
+                continue;
+            }
+            Transform* t = root.transform().find(o["path"].get<std::string>());
+            if (!t) {
+                ctx.error("override path '" + o["path"].get<std::string>() + "' names no object in the prefab");
+                continue;
+            }
+            std::string here = ctx.path();
+            applyCommon(t->gameObject(), o, scopeOf.count(&t->gameObject()) ? scopeOf[&t->gameObject()] : 0);
+            if (o.contains("components")) {
+                ctx.setPath(here + "/components");
+                readComponents(t->gameObject(), o["components"], true);
+            }
+        }
+    }
+
+    GameObject* build(const nlohmann::json& j, Transform* parent, std::size_t scope) {
+        if (!j.is_object()) {
+            ctx.error("an object entry must be a JSON object");
+            return nullptr;
+        }
+        std::string base = ctx.path();
+        GameObject* go = nullptr;
+        if (j.contains("prefab")) {
+            if (!j["prefab"].is_string()) {
+                ctx.setPath(base + "/prefab");
+                ctx.error("prefab must be a name");
+                ctx.setPath(base);
+                return nullptr;
+            }
+            go = buildPrefab(j["prefab"].get<std::string>(), j, parent, scope);
+            if (!go) return nullptr;
+        } else {
+            go = world.createObject(j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+                                                                                : std::string("GameObject"),
+                                    parent);
+            scopeOf[go] = scope;
+            applyCommon(*go, j, scope);
+            if (j.contains("components")) {
+                ctx.setPath(base + "/components");
+                readComponents(*go, j["components"], false);
+            }
+        }
+        if (j.contains("children")) {
+            const auto& children = j["children"];
+            if (!children.is_array()) {
+                ctx.setPath(base + "/children");
+                ctx.error("children must be a list");
+            } else {
+                for (std::size_t i = 0; i < children.size(); ++i) {
+                    ctx.setPath(base + "/children/" + std::to_string(i));
+                    build(children[i], &go->transform(), scope);
+                }
+            }
+        }
+        ctx.setPath(base);
+        return go;
+    }
+};
+
+}  // namespace
+
+void SceneLoader::setPrefabLocator(Locator locator) { prefabLocator() = std::move(locator); }
+
+std::optional<nlohmann::json> SceneLoader::readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log::errorf("{}: cannot be opened", file.string());
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        log::errorf("{}: /: not valid JSON: {}", file.string(), e.what());
+        return std::nullopt;
+    }
+}
+
+LoadResult SceneLoader::loadFile(World& world, const std::filesystem::path& file, Transform* parent) {
+    auto doc = readFile(file);
+    if (!doc) return {};
+    return load(world, *doc, file.string(), parent);
+}
+
+LoadResult SceneLoader::load(World& world, const nlohmann::json& doc, const std::string& fileName, Transform* parent) {
+    LoadResult result;
+    Builder b(world, fileName);
+    const nlohmann::json* objects = nullptr;
+    if (doc.is_object() && doc.contains("objects")) objects = &doc["objects"];
+    if (!objects || !objects->is_array()) {
+        b.ctx.error("a scene needs an \"objects\" list");
+        result.errors = b.ctx.errors();
+        return result;
+    }
+    world.beginBatch();
+    for (std::size_t i = 0; i < objects->size(); ++i) {
+        b.ctx.setPath("/objects/" + std::to_string(i));
+        if (GameObject* go = b.build((*objects)[i], parent, 0)) result.roots.push_back(go);
+    }
+    b.ctx.setPath("");
+    b.ctx.runDeferred();
+    world.endBatch();
+    result.ok = true;
+    result.errors = b.ctx.errors();
+    return result;
+}
+
+GameObject* SceneLoader::instantiatePrefab(World& world, const std::string& name, Transform* parent) {
+    nlohmann::json doc = {{"objects", nlohmann::json::array({{{"prefab", name}}})}};
+    LoadResult r = load(world, doc, "prefab " + name, parent);
+    return r.roots.empty() ? nullptr : r.roots.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "support/Probe.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using engine::SceneLoader;
+using testing_support::Probe;
+
+namespace {
+
+struct SceneLoaderTest : ::testing::Test {
+    engine::World world;
+    testing_support::TempDir dir;
+    void SetUp() override {
+        Probe::registerType();
+        Probe::journal().clear();
+        SceneLoader::setPrefabLocator([this](const std::string& name) -> std::optional<std::filesystem::path> {
+            auto p = dir / (name + ".json");
+            return std::filesystem::exists(p) ? std::optional(p) : std::nullopt;
+        });
+    }
+    void TearDown() override { SceneLoader::setPrefabLocator(nullptr); }
+    engine::LoadResult load(const std::string& text) {
+        dir.write("scene.json", text);
+        return SceneLoader::loadFile(world, dir / "scene.json");
+    }
+};
+
+TEST_F(SceneLoaderTest, BuildsHierarchyFieldsReferencesAndCallLists) {
+    auto r = load(R"({"objects": [
+      {"name": "Root", "id": "root", "tag": "Player", "layer": 11,
+       "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2},
+       "components": [{"type": "Probe", "counter": 5, "other": "#leaf", "others": ["./Mid", "/Root/Mid/Leaf"],
+                       "onPoke": [{"target": "#leaf", "component": "Probe", "method": "PokeInt", "arg": 9},
+                                  {"target": "#leaf", "method": "PokeObject", "arg": {"object": "#root"}}]}],
+       "children": [{"name": "Mid", "active": false, "children": [
+           {"name": "Leaf", "id": "leaf", "components": [{"type": "Probe", "label": "leafProbe"}]}]}]}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 0);
+    GameObject* root = world.find("Root");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->tag(), "Player");
+    EXPECT_EQ(root->layer(), 11);
+    EXPECT_NEAR(root->transform().forward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(root->transform().localScale(), engine::Vec3(2));
+    auto* p = root->getComponent<Probe>();
+    GameObject* leaf = &root->transform().find("Mid/Leaf")->gameObject();
+    EXPECT_EQ(p->counter, 5);
+    EXPECT_EQ(p->other.get(), leaf);
+    ASSERT_EQ(p->others.size(), 2u);
+    EXPECT_EQ(p->others[0]->name(), "Mid");
+    EXPECT_EQ(p->others[1].get(), leaf);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+
+    Probe::journal().clear();
+    p->FirePoke();
+    EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"leafProbe.PokeInt 9", "leafProbe.PokeObject Root"}))
+        << "wired calls reach inactive targets too";
+}
+
+TEST_F(SceneLoaderTest, BadPartsAreLoggedWithFileAndPathAndTheRestLoads) {
+    engine::log::Capture logs;
+    auto r = load(R"({"objects": [
+      {"name": "A", "components": [{"type": "NoSuchType"}, {"type": "Probe", "nope": 1, "counter": "x",
+         "other": "#missing", "onPoke": [{"target": ".", "component": "Probe", "method": "Missing"}]}]},
+      {"name": "B", "layer": 40},
+      {"name": "C", "prefab": "prefabs/absent"}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 7);
+    EXPECT_NE(world.find("A"), nullptr);
+    EXPECT_NE(world.find("B"), nullptr);
+    EXPECT_NE(world.find("A")->getComponent<Probe>(), nullptr);
+    std::string text = logs.text();
+    for (const char* needle : {"scene.json: /objects/0/components/0: unknown component type 'NoSuchType'",
+                               "/objects/0/components/1/nope: component Probe has no field 'nope'",
+                               "/objects/0/components/1/counter: expected an integer",
+                               "/objects/0/components/1/other: reference '#missing' names no object",
+                               "/objects/0/components/1/onPoke/0: component type 'Probe' has no method 'Missing'",
+                               "/objects/1/layer: layer must be an integer 0..31",
+                               "prefab 'prefabs/absent' not found"}) {
+        EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
+    }
+}
+
+TEST_F(SceneLoaderTest, MalformedJsonFailsTheLoadWithALogLine) {
+    engine::log::Capture logs;
+    auto r = load(R"({"objects": [ {"name": )");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(logs.contains("not valid JSON"));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(SceneLoaderTest, PrefabsHaveTheirOwnIdsAndTakeOverrides) {
+    dir.write("prefabs/Deer.json", R"({"object": {"name": "Deer", "layer": 15,
+        "components": [{"type": "Probe", "other": "#head", "counter": 1}],
+        "children": [{"name": "Body", "children": [{"name": "Head", "id": "head", "tag": "Head"}]}]}})");
+    auto r = load(R"({"objects": [
+      {"prefab": "prefabs/Deer", "name": "Deer1", "transform": {"position": [5, 0, 0]}},
+      {"prefab": "prefabs/Deer", "name": "Deer2", "id": "second",
+       "components": [{"type": "Probe", "counter": 2}],
+       "overrides": [{"path": "Body/Head", "tag": "Flesh"}]},
+      {"name": "Watcher", "components": [{"type": "Probe", "other": "#second"}]}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 0);
+    GameObject* d1 = world.find("Deer1");
+    GameObject* d2 = world.find("Deer2");
+    ASSERT_TRUE(d1 && d2);
+    EXPECT_EQ(d1->layer(), 15);
+    EXPECT_EQ(d1->transform().position().x, 5.0f);
+    EXPECT_EQ(d1->getComponent<Probe>()->other.get(), &d1->transform().find("Body/Head")->gameObject());
+    EXPECT_EQ(d2->getComponent<Probe>()->other.get(), &d2->transform().find("Body/Head")->gameObject());
+    EXPECT_EQ(d2->getComponent<Probe>()->counter, 2);
+    EXPECT_EQ(d2->getComponents<Probe>().size(), 1u) << "an instance's component entry updates the prefab's";
+    EXPECT_EQ(d1->transform().find("Body/Head")->gameObject().tag(), "Head");
+    EXPECT_EQ(d2->transform().find("Body/Head")->gameObject().tag(), "Flesh");
+    EXPECT_EQ(world.find("Watcher")->getComponent<Probe>()->other.get(), d2);
+
+    GameObject* d3 = SceneLoader::instantiatePrefab(world, "prefabs/Deer");
+    ASSERT_NE(d3, nullptr);
+    EXPECT_EQ(d3->getComponent<Probe>()->other.get(), &d3->transform().find("Body/Head")->gameObject());
+}
+
+}  // namespace
