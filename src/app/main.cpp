@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include "app/Application.h"
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "app/WindowRunner.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto code = app::parseOptions(argc, argv, options)) return *code;
+    app::Application application(options);
+    std::string error;
+    if (!application.init(error)) {
+        std::cerr << "ridgeline: " << error << "\n";
+        return 2;
+    }
+    if (options.headless) return app::runHeadless(application, options);
+    return app::runWindow(application, options);
+}

@@ -1,0 +1,90 @@
+#include "app/Application.h"
+
+#include "app/BuildInfo.h"
+#include "app/Modules.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneModule.h"
+
+namespace app {
+namespace {
+
+std::function<void(nlohmann::json&)>& reportExtender() {
+    static std::function<void(nlohmann::json&)> extend;
+    return extend;
+}
+
+// Names from data files stay inside the data directory.
+std::optional<std::filesystem::path> dataFile(const std::string& relative) {
+    auto path = engine::Resources::resolveDataPath(relative + ".json");
+    if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+Application::Application(Options options) : options_(std::move(options)) {}
+
+Application::~Application() {
+    world_.reset();
+    engine::setSettings(nullptr);
+}
+
+void Application::setReportExtender(std::function<void(nlohmann::json&)> extend) {
+    reportExtender() = std::move(extend);
+}
+
+bool Application::init(std::string& error) {
+    dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(sourceDataDir()) : std::filesystem::path(options_.dataDir);
+    if (!std::filesystem::is_directory(dataDir_)) {
+        error = "data directory " + dataDir_.string() + " does not exist";
+        return false;
+    }
+    saveDir_ = options_.saveDir.empty() ? engine::defaultSaveDir() : std::filesystem::path(options_.saveDir);
+    stateDir_ = options_.saveDir.empty() ? engine::defaultStateDir() : saveDir_ / "logs";
+
+    if (options_.headless) engine::log::setConsoleLevelWarn();
+    engine::log::openFile(stateDir_.string());
+    engine::Resources::setDataDir(dataDir_);
+    engine::setSettings(engine::SettingsStore::open(saveDir_.string()));
+    engine::Random::seed(options_.seed);
+
+    world_ = std::make_unique<engine::World>();
+    scenes_ = &engine::installScenes(*world_, [](const std::string& name) { return dataFile("scenes/" + name); });
+    engine::SceneLoader::setPrefabLocator([](const std::string& name) { return dataFile(name); });
+    installModules(*world_, options_);
+    return true;
+}
+
+std::string Application::firstSceneName() const { return options_.scene.empty() ? "SplashScene" : options_.scene; }
+
+bool Application::loadFirstScene(std::string& error) {
+    std::string name = firstSceneName();
+    if (!scenes_->sceneExists(name)) {
+        error = "unknown scene '" + name + "'";
+        return false;
+    }
+    if (!scenes_->loadSceneImmediately(*world_, name)) {
+        error = "scene '" + name + "' could not be loaded";
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json Application::report(long frames, double wallSeconds) const {
+    nlohmann::json r;
+    r["scene"] = scenes_ ? scenes_->activeScene() : "";
+    r["frames"] = frames;
+    r["game_seconds"] = world_ ? world_->clock().time() : 0.0;
+    r["wall_seconds"] = wallSeconds;
+    r["errors"] = engine::log::errorCount();
+    if (reportExtender()) reportExtender()(r);
+    return r;
+}
+
+}  // namespace app

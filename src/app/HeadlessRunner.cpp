@@ -1,0 +1,31 @@
+#include "app/HeadlessRunner.h"
+
+#include "engine/core/World.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace app {
+
+int runHeadless(Application& application, const Options& options) {
+    std::string error;
+    if (!application.loadFirstScene(error)) {
+        std::cerr << "ridgeline: " << error << "\n";
+        return 2;
+    }
+    engine::World& world = application.world();
+    // Without a limit a headless run would never end: ten game minutes at most.
+    long maxFrames = options.frames >= 0 ? options.frames : -1;
+    double maxSeconds = options.seconds >= 0 ? options.seconds : (maxFrames < 0 ? 600.0 : -1.0);
+    auto start = std::chrono::steady_clock::now();
+    long frames = 0;
+    while ((maxFrames < 0 || frames < maxFrames) && (maxSeconds < 0 || frames * double(options.dt) < maxSeconds)) {
+        world.tick(options.dt);
+        ++frames;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (options.report == "json") std::cout << application.report(frames, wall).dump() << std::endl;
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "app/Options.h"
+
+#include "app/BuildInfo.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace app {
+
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+    CLI::App cli{"Ridgeline: a first-person sniper and hunting game", "ridgeline"};
+    cli.set_version_flag("--version", version());
+    cli.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed frame time");
+    cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", o.dt, "Frame time of headless runs, in seconds")->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the splash screen");
+    cli.add_option("--save-dir", o.saveDir, "Where the save file lives (default $XDG_DATA_HOME/ridgeline)");
+    cli.add_option("--data-dir", o.dataDir, "Where the game data lives");
+    cli.add_option("--report", o.report, "Print a report when the run ends")->check(CLI::IsMember({"json"}));
+    cli.add_option("--screenshot", o.screenshotPath, "Save a PNG of the frame after --after seconds, then exit");
+    cli.add_option("--after", o.after, "Seconds before the screenshot")->check(CLI::NonNegativeNumber);
+    cli.add_option("--level", o.level, "Start this level (1-20) of --mode")->check(CLI::Range(1, 20));
+    cli.add_option("--mode", o.mode, "Mode of --level")->check(CLI::IsMember({"day", "snow", "night"}));
+    cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    cli.add_option("--seed", o.seed, "Seed of the game's random numbers");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "ridgeline: " << e.what() << " (see --help)\n";
+        return 64;
+    }
+    if (o.autoplay && o.level < 0) {
+        std::cerr << "ridgeline: --autoplay needs --level\n";
+        return 64;
+    }
+    if (o.level > 0 && o.mode.empty()) o.mode = "day";
+    return std::nullopt;
+}
+
+}  // namespace app

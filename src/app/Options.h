@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+// Everything the command line can set.
+struct Options {
+    bool headless = false;
+    long frames = -1;
+    double seconds = -1;
+    float dt = 1.0f / 60.0f;
+    std::string scene;
+    std::string saveDir;
+    std::string dataDir;
+    std::string report;
+    std::string screenshotPath;
+    float after = 1.0f;
+    int level = -1;  // as the player counts: 1..20
+    std::string mode;
+    bool autoplay = false;
+    unsigned seed = 12345;
+};
+
+// Parses argv; returns an exit code when the program should stop now (help, version, bad flag).
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app
