@@ -266,6 +266,7 @@ void World::flushDestroyed() {
         }
     }
     std::erase(behaviours_, nullptr);
+    purgeDead();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -305,12 +306,12 @@ void World::destroyNow(GameObject& root) {
     }
     root.transform_.detachFromParent();
     std::erase(roots_, &root);
-    for (GameObject* go : subtree) {
-        for (auto& c : go->components_) {
-            std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
-        }
-        go->endLife();
-    }
+    for (GameObject* go : subtree) go->endLife();
+    // Pointers into the dead subtree go now; the memory goes in purgeDead, once per batch of destroys.
+    std::erase_if(behaviours_, [](Component* c) { return c && !c->gameObject().alive(); });
+}
+
+void World::purgeDead() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 
@@ -320,6 +321,7 @@ void World::unloadScene() {
         if (!r->keepAlive_ && r->alive()) destroyNow(*r);
     }
     std::erase(behaviours_, nullptr);
+    purgeDead();
     pendingStarts_.clear();
     delayedDestroys_.clear();
     ++sceneId_;

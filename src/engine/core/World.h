@@ -84,6 +84,7 @@ private:
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
     void destroyNow(GameObject& go);
+    void purgeDead();
     void destroyComponentNow(Component& c);
     void sortBehaviours();
     void forEachBehaviour(void (Component::*callback)());
