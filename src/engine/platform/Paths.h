@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// $XDG_DATA_HOME/ridgeline, else ~/.local/share/ridgeline: where the settings store lives.
+std::filesystem::path defaultSaveDir();
+// $XDG_STATE_HOME/ridgeline, else ~/.local/state/ridgeline: where the log file goes.
+std::filesystem::path defaultStateDir();
+// $RIDGELINE_DATA_DIR if set, else `fallback` (the app passes the data directory it was built with).
+std::filesystem::path defaultDataDir(const std::filesystem::path& fallback);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// The size and pixel density of the game's surface; the app sets them when the window is made or resized.
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+    static constexpr float kDefaultDpi = 96.0f;
+
+    static int width();
+    static int height();
+    static float dpi();
+
+    // Non-positive values are refused with a warning: layouts divide by them.
+    static void setSize(int width, int height);
+    static void setDpi(float dpi);
+};
+
+}  // namespace engine
