@@ -7,13 +7,15 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace engine::log {
 namespace {
 
 std::atomic<std::size_t> errors{0};
 std::mutex captureMutex;
-std::string* captureBuffer = nullptr;
+// Every live capture sees every line, so captures may nest.
+std::vector<std::string*> captureBuffers;
 
 spdlog::logger& logger() {
     static std::shared_ptr<spdlog::logger> instance = [] {
@@ -30,9 +32,7 @@ spdlog::logger& logger() {
 
 void capture(std::string_view level, std::string_view text) {
     std::lock_guard lock(captureMutex);
-    if (captureBuffer) {
-        captureBuffer->append(level).append(": ").append(text).append("\n");
-    }
+    for (std::string* b : captureBuffers) b->append(level).append(": ").append(text).append("\n");
 }
 
 }  // namespace
@@ -79,18 +79,17 @@ void setConsoleLevelWarn() {
 
 Capture::Capture() {
     std::lock_guard lock(captureMutex);
-    captureBuffer = new std::string;
+    captureBuffers.push_back(&buffer_);
 }
 
 Capture::~Capture() {
     std::lock_guard lock(captureMutex);
-    delete captureBuffer;
-    captureBuffer = nullptr;
+    std::erase(captureBuffers, &buffer_);
 }
 
 std::string Capture::text() const {
     std::lock_guard lock(captureMutex);
-    return captureBuffer ? *captureBuffer : std::string{};
+    return buffer_;
 }
 
 bool Capture::contains(std::string_view needle) const { return text().find(needle) != std::string::npos; }

@@ -45,6 +45,9 @@ struct Capture {
     Capture& operator=(const Capture&) = delete;
     std::string text() const;
     bool contains(std::string_view needle) const;
+
+private:
+    std::string buffer_;
 };
 
 }  // namespace log

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/input/DeviceState.h"
+#include "engine/input/InputBindings.h"
+#include "engine/input/InputSource.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class ScriptedInput;
+
+// Reads the input source at the start of every frame and settles, once for the whole frame, what each
+// named button and axis reads. Names the bindings do not know read 0/false.
+class InputSystem : public System {
+public:
+    explicit InputSystem(InputBindings bindings);
+    ~InputSystem() override;
+
+    static InputSystem* of(World& world);
+
+    // The file installInput reads: set by the app, else $RIDGELINE_DATA_DIR/input.json, else data/input.json.
+    static void setConfigFile(std::filesystem::path file);
+    static std::filesystem::path configFile();
+
+    void setSource(std::shared_ptr<InputSource> source);
+    // Replaces the source with a fresh script and returns it, for headless runs and tests.
+    ScriptedInput& useScriptedInput();
+
+    void setBindings(InputBindings bindings);
+    const InputBindings& bindings() const { return bindings_; }
+
+    void frameStart(World& world) override;
+
+    bool button(std::string_view name) const;
+    bool buttonDown(std::string_view name) const;
+    bool buttonUp(std::string_view name) const;
+    float axis(std::string_view name) const;
+    bool backHeld() const;
+    bool backPressed() const;
+
+    const DeviceState& devices() const { return devices_; }
+
+private:
+    struct ButtonState {
+        bool held = false;
+        bool pressed = false;
+        bool released = false;
+    };
+
+    void settleButtons();
+    void settleAxes();
+    float readAxis(const AxisBinding& a) const;
+    bool anyHeld(const std::vector<std::string>& keys) const;
+    bool anyPressed(const std::vector<std::string>& keys) const;
+
+    InputBindings bindings_;
+    std::shared_ptr<InputSource> source_;
+    DeviceState devices_;
+    std::vector<InputEvent> events_;
+    std::map<std::string, ButtonState, std::less<>> buttons_;
+    std::map<std::string, float, std::less<>> axes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The size and pixel density of the surface pointers move on; the window layer sets them when the
+// window is made or resized. Canvas scaling and the drag threshold read them.
+class ScreenMetrics {
+public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+    static constexpr float kDefaultDpi = 96.0f;
+
+    static int width();
+    static int height();
+    static Vec2 size();
+    static float dpi();
+
+    // Non-positive values are refused: layouts divide by them.
+    static void setSize(int width, int height);
+    static void setDpi(float dpi);
+    static void reset();
+};
+
+}  // namespace engine

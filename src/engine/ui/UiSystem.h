@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/System.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiTree.h"
+
+#include <vector>
+
+namespace engine {
+
+class RectTransform;
+
+// Lays out every canvas and routes the frame's pointer events (fingers, and the left mouse button as
+// pointer 0) at the start of each frame, before any component runs, so a button pressed this frame
+// is seen as held by this frame's updates.
+class UiSystem : public System {
+public:
+    static UiSystem* of(World& world);
+
+    // Drags begin once a pointer has moved this many pixels from its press: 10 px at 160 dpi.
+    static float dragThreshold();
+
+    void frameStart(World& world) override;
+    void sceneUnloaded(World& world) override;
+
+    // Routes pointer events now; frameStart calls it with the input system's events.
+    void route(World& world, const std::vector<PointerInput>& events);
+
+    // A fresh layout of every widget, bottom first: the renderer draws these in order. The nodes
+    // point at components, so they are good until objects are destroyed at the end of the frame.
+    const std::vector<UiNode>& layout(World& world);
+
+    PointerTarget* handlerAt(World& world, Vec2 screen);
+    // The topmost widget catching pointers at this point (a blocker counts), or null.
+    RectTransform* topmostAt(World& world, Vec2 screen);
+    PointerTarget* holder(int pointerId) const { return router_.holder(pointerId); }
+    bool isPointerDown(int pointerId) const { return router_.isDown(pointerId); }
+
+private:
+    UiTree tree_;
+    PointerRouter router_;
+};
+
+}  // namespace engine
