@@ -50,6 +50,14 @@ const TypeInfo* TypeRegistry::find(std::type_index type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
+void TypeRegistry::linkBases() {
+    for (auto& info : infos_) {
+        if (!info->base && info->baseType != std::type_index(typeid(void))) {
+            if (auto it = byType_.find(info->baseType); it != byType_.end()) info->base = it->second;
+        }
+    }
+}
+
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;
     for (const auto& [n, _] : byName_) out.push_back(n);

@@ -37,6 +37,7 @@ struct TypeInfo {
     std::string name;
     std::type_index type{typeid(void)};
     const TypeInfo* base = nullptr;
+    std::type_index baseType{typeid(void)};  // resolved into `base` as soon as both are registered
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -157,12 +158,15 @@ public:
             Reflection<T> r(ref);
             T::reflect(r);
         }
+        linkBases();
         return ref;
     }
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     std::vector<std::string> names() const;
+    // Bases may register after the types that derive from them (static registration order).
+    void linkBases();
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> infos_;
@@ -174,9 +178,16 @@ template <typename T>
 template <typename B>
 Reflection<T>& Reflection<T>::base() {
     static_assert(std::is_base_of_v<B, T>);
-    info_.base = TypeRegistry::instance().find(std::type_index(typeid(B)));
-    if (!info_.base) detail::logBadArgument(info_.name, "base type not registered first", Value{});
+    info_.baseType = std::type_index(typeid(B));
     return *this;
 }
+
+// Registers a component type when the program starts; the game library is linked whole so that
+// every such line runs.
+#define RIDGELINE_COMPONENT(Type, Name)                                                            \
+    [[maybe_unused]] static const bool ridgelineRegistered_##Type = [] {                          \
+        ::engine::TypeRegistry::instance().add<Type>(Name);                                        \
+        return true;                                                                               \
+    }()
 
 }  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+// Clips by name, decoded once. A name is a path relative to <data>/sounds, with or without its
+// .wav/.ogg extension; names that would leave that folder are refused.
+class ClipLibrary {
+public:
+    explicit ClipLibrary(std::filesystem::path dataDir);
+
+    // Null when the clip cannot be had; the reason is logged once per name.
+    std::shared_ptr<const AudioClip> load(const std::string& name);
+    // Makes a clip built in memory reachable by its name.
+    void add(std::shared_ptr<const AudioClip> clip);
+
+private:
+    std::filesystem::path locate(const std::string& name) const;
+
+    std::filesystem::path soundsDir_;
+    std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
+};
+
+}  // namespace engine
