@@ -1,11 +1,13 @@
 #include "app/Modules.h"
 
 #include "engine/anim/AnimationModule.h"
+#include "engine/anim/ClipLibrary.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
 #include "engine/motion/MotionModule.h"
+#include "engine/motion/PathLibrary.h"
 #include "engine/nav/NavigationModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Resources.h"
@@ -21,6 +23,10 @@ void installModules(engine::World& world, const Options& options) {
     engine::installPhysics(world);
     engine::installAnimation(world);
     engine::installMotion(world);
+    engine::ClipLibrary::setLocator(
+        [](const std::string& name) { return engine::Resources::resolveDataPath("clips/" + name + ".json"); });
+    engine::PathLibrary::setLocator(
+        [](const std::string& name) { return engine::Resources::resolveDataPath("paths/" + name + ".json"); });
     engine::installNavigation(world);
     // Headless runs keep time without a sound card; a window run tries the real device first.
     engine::AudioOptions audio = options.headless ? engine::AudioOptions::nullOutput() : engine::AudioOptions{};

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+// Registers Animation and Animator and adds the animation system (once).
+void installAnimation(World& world);
+
+}  // namespace engine
