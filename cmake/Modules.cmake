@@ -12,7 +12,10 @@ function(ridgeline_module name dir)
   endif()
 endfunction()
 
-# One test binary per test folder, discovered into ctest.
+# One test binary per test folder, discovered into ctest. Tests never need a display or a sound card.
+set(RIDGELINE_TEST_ENV "ALSOFT_DRIVERS=null" "SDL_VIDEODRIVER=offscreen" "RIDGELINE_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
+string(REPLACE ";" "\\;" RIDGELINE_TEST_ENV_ESCAPED "${RIDGELINE_TEST_ENV}")
+
 function(ridgeline_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -22,6 +25,5 @@ function(ridgeline_test name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;RIDGELINE_DATA_DIR=${PROJECT_SOURCE_DIR}/data;RIDGELINE_BIN=$<TARGET_FILE:ridgeline>")
+    PROPERTIES ENVIRONMENT "${RIDGELINE_TEST_ENV_ESCAPED}")
 endfunction()
