@@ -12,18 +12,15 @@ function(ridgeline_module name dir)
   endif()
 endfunction()
 
-# One test binary per test folder, discovered into ctest. Tests never need a display or a sound card.
-set(RIDGELINE_TEST_ENV "ALSOFT_DRIVERS=null" "SDL_VIDEODRIVER=offscreen" "RIDGELINE_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
-string(REPLACE ";" "\\;" RIDGELINE_TEST_ENV_ESCAPED "${RIDGELINE_TEST_ENV}")
-
+# One test binary per test folder, discovered into ctest; each sets its own environment (support/env).
 function(ridgeline_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/env/TestEnvironment.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE RIDGELINE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${RIDGELINE_TEST_ENV_ESCAPED}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

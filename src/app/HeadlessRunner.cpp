@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
 
 #include <chrono>
@@ -14,6 +15,7 @@ int runHeadless(Application& application, const Options& options) {
         return 2;
     }
     engine::World& world = application.world();
+    ScriptedPresses::install(world, options.presses);
     // Without a limit a headless run would never end: ten game minutes at most.
     long maxFrames = options.frames >= 0 ? options.frames : -1;
     double maxSeconds = options.seconds >= 0 ? options.seconds : (maxFrames < 0 ? 600.0 : -1.0);

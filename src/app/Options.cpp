@@ -25,6 +25,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--mode", o.mode, "Mode of --level")->check(CLI::IsMember({"day", "snow", "night"}));
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
     cli.add_option("--seed", o.seed, "Seed of the game's random numbers");
+    std::vector<std::string> pressTags;
+    std::vector<double> pressTimes;
+    cli.add_option("--press", pressTags, "Press the active button with this tag (repeatable, each with --at)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option("--at", pressTimes, "Game seconds after the gameplay scene starts, for the --press before it")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(CLI::NonNegativeNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -39,6 +48,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         std::cerr << "ridgeline: --autoplay needs --level\n";
         return 64;
     }
+    if (pressTags.size() != pressTimes.size()) {
+        std::cerr << "ridgeline: every --press needs its --at\n";
+        return 64;
+    }
+    for (std::size_t i = 0; i < pressTags.size(); ++i) o.presses.push_back({pressTags[i], pressTimes[i]});
     if (o.level > 0 && o.mode.empty()) o.mode = "day";
     return std::nullopt;
 }

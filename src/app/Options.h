@@ -2,8 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
+
+// Presses and releases the active on-screen button with this tag `at` seconds of game time after the
+// gameplay scene first starts.
+struct ScriptedPress {
+    std::string tag;
+    double at = 0;
+};
 
 // Everything the command line can set.
 struct Options {
@@ -21,6 +29,7 @@ struct Options {
     std::string mode;
     bool autoplay = false;
     unsigned seed = 12345;
+    std::vector<ScriptedPress> presses;
 };
 
 // Parses argv; returns an exit code when the program should stop now (help, version, bad flag).

@@ -1,12 +1,204 @@
 #include "app/WindowRunner.h"
 
+#include "app/Screenshot.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlInputSource.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 
 namespace app {
+namespace {
 
-int runWindow(Application&, const Options&) {
-    std::cerr << "ridgeline: the window build is not there yet; run with --headless\n";
-    return 2;
+constexpr const char* kNoDisplay =
+    "ridgeline: no display to open a window on; run `xvfb-run make run`, or play headless: "
+    "ridgeline --headless --level 1 --mode day --autoplay --report json";
+
+// Everything one window session needs between frames.
+struct Session {
+    engine::World& world;
+    engine::RenderSystem& render;
+    std::shared_ptr<engine::SdlInputSource> input;
+    std::filesystem::path stateDir;
+    bool quit = false;
+    bool screenshotRequested = false;
+    float pixelScale = 1;
+
+    void updateSurface() {
+        engine::GlContext* ctx = render.context();
+        int dw = 0, dh = 0, ww = 0, wh = 0;
+        ctx->drawableSize(dw, dh);
+        SDL_GetWindowSize(ctx->window(), &ww, &wh);
+        pixelScale = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+        engine::ScreenMetrics::setSize(dw, dh);
+        engine::Screen::setSize(dw, dh);
+        float ddpi = 0;
+        if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(ctx->window()), &ddpi, nullptr, nullptr) == 0 &&
+            ddpi > 0) {
+            engine::ScreenMetrics::setDpi(ddpi);
+            engine::Screen::setDpi(ddpi);
+        }
+        input->setSurface(dw, dh, pixelScale);
+    }
+
+    // Focus loss pauses nothing (the game's pause is a button) but goes quiet and lets go of the mouse.
+    void focus(bool gained) {
+        engine::AudioListener::setMuted(!gained);
+        if (gained) return;
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_SetWindowGrab(render.context()->window(), SDL_FALSE);
+        SDL_CaptureMouse(SDL_FALSE);
+        input->releaseAll();
+    }
+
+    // Developer keys work whatever the game binds.
+    bool hotkey(const SDL_KeyboardEvent& k) {
+        if (k.repeat || k.type != SDL_KEYDOWN) return false;
+        SDL_Keycode key = k.keysym.sym;
+        bool alt = (k.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F1) {
+            render.overlay().toggle();
+        } else if (key == SDLK_F12) {
+            screenshotRequested = true;
+        } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            engine::GlContext* ctx = render.context();
+            ctx->setFullscreen(!ctx->fullscreen());
+            updateSurface();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void pumpEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                quit = true;
+                continue;
+            }
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focus(true);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        updateSurface();
+                        break;
+                    default:
+                        break;
+                }
+                continue;
+            }
+            if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && hotkey(e.key)) continue;
+            if (render.overlayEvent(e, pixelScale)) continue;
+            input->handle(e);
+        }
+    }
+
+    void takeF12Screenshot() {
+        screenshotRequested = false;
+        std::string error;
+        std::filesystem::path file = screenshotFileIn(stateDir / "screenshots");
+        if (saveScreenshot(render, file, error)) {
+            engine::log::infof("screenshot saved to {}", file.string());
+        } else {
+            engine::log::errorf("screenshot failed: {}", error);
+        }
+    }
+};
+
+engine::RenderOptions windowOptions() {
+    engine::RenderOptions o;
+    o.backend = engine::RenderBackend::Window;
+    o.width = engine::ScreenMetrics::kDefaultWidth;
+    o.height = engine::ScreenMetrics::kDefaultHeight;
+    return o;
+}
+
+}  // namespace
+
+bool displayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return std::strcmp(driver, "dummy") != 0;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+int runWindow(Application& application, const Options& options) {
+    if (!displayAvailable()) {
+        std::cerr << kNoDisplay << "\n";
+        return 2;
+    }
+    engine::World& world = application.world();
+    // The window replaces the null renderer the modules may have installed.
+    engine::RenderSystem& render = engine::installRender(world);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    std::string error;
+    if (!render.open(windowOptions(), error)) {
+        std::cerr << kNoDisplay << " (" << error << ")\n";
+        return 2;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+    Session s{world, render, std::make_shared<engine::SdlInputSource>(), application.stateDir()};
+    s.updateSurface();
+    engine::installInput(world).setSource(s.input);
+
+    if (!application.loadFirstScene(error)) {
+        std::cerr << "ridgeline: " << error << "\n";
+        return 2;
+    }
+
+    const bool shooting = !options.screenshotPath.empty();
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    auto last = start;
+    long frames = 0;
+    int exitCode = 0;
+    while (!s.quit) {
+        s.pumpEvents();
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        world.tick(dt);
+        ++frames;
+        double wall = std::chrono::duration<double>(now - start).count();
+        if (shooting && wall >= options.after) {
+            if (!saveScreenshot(render, options.screenshotPath, error)) {
+                std::cerr << "ridgeline: screenshot failed: " << error << "\n";
+                exitCode = 1;
+            }
+            break;
+        }
+        if (s.screenshotRequested) s.takeF12Screenshot();
+        render.present();
+        if (options.frames >= 0 && frames >= options.frames) break;
+        if (options.seconds >= 0 && world.clock().time() >= options.seconds) break;
+    }
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (options.report == "json") {
+        double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        std::cout << application.report(frames, wall).dump() << std::endl;
+    }
+    return exitCode;
 }
 
 }  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/RenderOptions.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+// An SDL window with an OpenGL 3.3 core context and a 24-bit depth buffer.
+class GlContext {
+public:
+    // Null with the reason when there is no display or GL 3.3 is not available.
+    static std::unique_ptr<GlContext> create(const RenderOptions& options, std::string& error);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    void* nativeContext() const { return context_; }
+    // The drawable size in pixels (larger than the window size on high-DPI screens).
+    void drawableSize(int& width, int& height) const;
+    void swap();
+    void setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+    void makeCurrent();
+    std::string description() const;
+
+private:
+    GlContext() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool fullscreen_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,343 @@
+#include "engine/render/GlRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BillboardGeometry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/ScopeGeometry.h"
+#include "engine/render/ScopeOverlay.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Planes of a view-projection matrix, normals pointing inwards, for sphere culling.
+std::array<Vec4, 6> frustumPlanes(const Mat4& m) {
+    Mat4 t = glm::transpose(m);
+    std::array<Vec4, 6> p{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (Vec4& plane : p) plane /= glm::length(Vec3(plane));
+    return p;
+}
+
+bool sphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float r) {
+    for (const Vec4& p : planes) {
+        if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    }
+    return true;
+}
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+PixelRect pixels(const Vec4& r) {
+    int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    return {x0, y0, static_cast<int>(std::lround(r.x + r.z)) - x0,
+            static_cast<int>(std::lround(r.y + r.w)) - y0};
+}
+
+// Whether a camera paints every pixel of the screen itself (a solid clear, or the sky behind
+// everything), so the frame needs no clearing first.
+bool paintsWholeScreen(const Camera& c, int width, int height) {
+    PixelRect r = pixels(c.pixelRect());
+    bool whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= width && r.y + r.h >= height;
+    return whole && (c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Sky);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::init(std::string& error) {
+    // The common variant is built now so that a broken shader shows at start-up.
+    if (!surfaces_.use(GlSurfaceShaders::kLit)) {
+        error = "the surface shader does not build";
+        return false;
+    }
+    if (!sky_.init(error)) return false;
+    if (!flat_.build("flat", shaders::kFlatVertex, shaders::kFlatFragment)) {
+        error = "the flat shader does not build";
+        return false;
+    }
+    stream_ = std::make_unique<GlGeometry>();
+    return true;
+}
+
+void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int height, FrameStats& stats) {
+    SceneLighting lighting = SceneLighting::gather(registry);
+
+    const ScopeOverlay* scope = nullptr;
+    for (const ScopeOverlay* s : registry.all<ScopeOverlay>()) {
+        if (s->visible && s->isActiveAndEnabled()) {
+            scope = s;
+            break;
+        }
+    }
+    std::vector<const Camera*> cameras;
+    for (const Camera* c : registry.all<Camera>()) {
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    // Clearing a 720p frame is not free on a software rasteriser; skip it when the first camera
+    // paints every pixel anyway (and clears the depth itself).
+    if (cameras.empty() || !paintsWholeScreen(*cameras.front(), width, height)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (const Camera* c : cameras) drawCamera(*c, registry, lighting, scope, width, height, stats);
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    if (scope) drawScope(*scope, width, height, stats);
+
+    // Meshes and textures nobody holds any more go now and then, not every frame.
+    if (++frame_ % 120 == 0) {
+        meshes_.collect();
+        textures_.collect();
+    }
+}
+
+void GlRenderer::collect(const Camera& camera, const RenderRegistry& registry, FrameStats& stats) {
+    opaque_.clear();
+    transparent_.clear();
+    Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+    Vec3 camPos = camera.transform().position();
+    auto planes = frustumPlanes(viewProj);
+    for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
+        if (!mr->isActiveAndEnabled() || !camera.cullingMask.contains(mr->gameObject().layer())) continue;
+        const auto& mesh = mr->mesh();
+        if (!mesh || mesh->empty()) continue;
+        Vec3 c = mr->worldBoundsCenter();
+        float radius = mr->worldBoundsRadius();
+        if (!sphereVisible(planes, c, radius)) {
+            ++stats.renderersCulled;
+            continue;
+        }
+        const GlGeometry* g = meshes_.get(mesh);
+        if (!g) continue;
+        const Material* m = mr->sharedMaterial().get();
+        Item item{g,
+                  m,
+                  mr->transform().localToWorldMatrix(),
+                  0,
+                  static_cast<std::int64_t>(mesh->triangleCount()),
+                  c,
+                  radius};
+        float distance = glm::length(c - camPos);
+        if (m->transparent()) {
+            item.distance = distance;
+            transparent_.push_back(item);
+        } else {
+            // Nearest surface first, so the depth test rejects hidden pixels before they are shaded.
+            item.distance = std::max(0.0f, distance - radius);
+            opaque_.push_back(item);
+        }
+        ++stats.renderersDrawn;
+    }
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats) {
+    const Material& m = *item.material;
+    unsigned flags = 0;
+    if (m.shader == ShaderKind::Lit) {
+        flags |= GlSurfaceShaders::kLit;
+        if (item.radius >= 0 && lighting.spotReaches(item.center, item.radius))
+            flags |= GlSurfaceShaders::kSpot;
+    }
+    if (m.shader == ShaderKind::Particle) {
+        flags |= GlSurfaceShaders::kParticle;
+        // Smoke and dust take the scene's light ("_Lit" 1); sparks and flashes glow on their own.
+        if (m.getFloat("_Lit") > 0) flags |= GlSurfaceShaders::kLit;
+    }
+    GLuint tex = textures_.get(m.texture);
+    if (tex) flags |= GlSurfaceShaders::kTexture;
+    const GlSurfaceShaders::Uniforms* u = surfaces_.use(flags);
+    if (!u) return;
+
+    if (m.blend == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        bool additive = m.blend == BlendMode::Additive;
+        glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        // Added light fades to nothing in fog rather than to the fog colour.
+        surfaces_.setFogColor(additive ? Vec3(0) : lighting.fogColor);
+    }
+    glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(u->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    Color t = m.tint();
+    glUniform4f(u->tint, t.r, t.g, t.b, t.a);
+    if (tex) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, tex);
+    }
+    // A mirrored object turns its faces inside out; flip the winding rule for it.
+    glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
+    item.geometry->draw();
+    ++stats.drawCalls;
+    stats.triangles += item.triangles;
+}
+
+void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry,
+                            const SceneLighting& lighting, const ScopeOverlay* scope, int width, int height,
+                            FrameStats& stats) {
+    PixelRect vp = pixels(camera.pixelRect());
+    if (vp.w <= 0 || vp.h <= 0) return;
+    int sx0 = vp.x, sy0 = vp.y, sx1 = vp.x + vp.w, sy1 = vp.y + vp.h;
+    if (scope) {
+        // The scope hides everything outside its circle: do not pay for those pixels.
+        ScopeGeometry::Square sq = ScopeGeometry::clearSquare(*scope, width, height);
+        sx0 = std::max(sx0, sq.x);
+        sy0 = std::max(sy0, sq.y);
+        sx1 = std::min(sx1, sq.x + sq.size);
+        sy1 = std::min(sy1, sq.y + sq.size);
+        if (sx1 <= sx0 || sy1 <= sy0) return;
+    }
+    glViewport(vp.x, vp.y, vp.w, vp.h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx0, sy0, sx1 - sx0, sy1 - sy0);
+    ++stats.camerasDrawn;
+
+    bool skyPass = camera.clearFlags == CameraClearFlags::Sky && lighting.sky;
+    GLbitfield clear = 0;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Sky:
+            clear = skyPass ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClearFlags::SolidColor:
+            clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClearFlags::DepthOnly:
+            clear = GL_DEPTH_BUFFER_BIT;
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    if (clear) {
+        const Color& bg = camera.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(clear);
+    }
+
+    collect(camera, registry, stats);
+    surfaces_.beginCamera(camera.projectionMatrix() * camera.viewMatrix(), camera.transform().position(),
+                          lighting);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    for (const Item& item : opaque_) drawItem(item, lighting, stats);
+    glFrontFace(GL_CW);
+
+    // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
+    if (skyPass) {
+        sky_.draw(camera, *lighting.sky, lighting, stats);
+        surfaces_.programChanged();
+    }
+
+    // Water and glass stay as they are under snow, as do lines and particles.
+    surfaces_.setSnow(false);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const Item& item : transparent_) drawItem(item, lighting, stats);
+    drawStreams(camera, registry, lighting, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawStreams(const Camera& camera, const RenderRegistry& registry,
+                             const SceneLighting& lighting, FrameStats& stats) {
+    Vec3 camRight = camera.transform().right(), camUp = camera.transform().up();
+    Vec3 camPos = camera.transform().position();
+    for (const ParticleSystem* ps : registry.all<ParticleSystem>()) {
+        if (!ps->isActiveAndEnabled() || ps->particleCount() == 0) continue;
+        if (!camera.cullingMask.contains(ps->gameObject().layer())) continue;
+        streamVertices_.clear();
+        streamIndices_.clear();
+        BillboardGeometry::particles(*ps, camRight, camUp, streamVertices_, streamIndices_);
+        drawStream(*ps->sharedMaterial(), lighting, stats);
+    }
+    for (const LineRenderer* lr : registry.all<LineRenderer>()) {
+        if (!lr->isActiveAndEnabled() || lr->positionCount() < 2) continue;
+        if (!camera.cullingMask.contains(lr->gameObject().layer())) continue;
+        streamVertices_.clear();
+        streamIndices_.clear();
+        BillboardGeometry::line(*lr, camPos, streamVertices_, streamIndices_);
+        drawStream(*lr->sharedMaterial(), lighting, stats);
+    }
+}
+
+void GlRenderer::drawStream(const Material& material, const SceneLighting& lighting, FrameStats& stats) {
+    if (streamIndices_.empty()) return;
+    stream_->upload(streamVertices_, streamIndices_, true);
+    glDepthMask(material.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    Item item{stream_.get(), &material, Mat4(1), 0, static_cast<std::int64_t>(streamIndices_.size() / 3)};
+    drawItem(item, lighting, stats);
+    glDepthMask(GL_FALSE);
+}
+
+void GlRenderer::drawScope(const ScopeOverlay& scope, int width, int height, FrameStats& stats) {
+    streamVertices_.clear();
+    streamIndices_.clear();
+    ScopeGeometry::build(scope, width, height, streamVertices_, streamIndices_);
+    stream_->upload(streamVertices_, streamIndices_, true);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    flat_.use();
+    glUniform2f(flat_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    stream_->draw();
+    ++stats.drawCalls;
+    stats.triangles += static_cast<std::int64_t>(streamIndices_.size() / 3);
+}
+
+FrameImage GlRenderer::readPixels(int width, int height) const {
+    FrameImage img;
+    if (width <= 0 || height <= 0) return img;
+    img.width = width;
+    img.height = height;
+    img.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::vector<std::uint8_t> raw(img.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // Blending leaves partial alpha behind; a picture of the screen is opaque.
+    for (std::size_t i = 3; i < raw.size(); i += 4) raw[i] = 255;
+    // GL rows start at the bottom.
+    std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(raw.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
+                    img.rgba.data() + static_cast<std::size_t>(y) * row);
+    }
+    return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/FrameImage.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/GlGeometry.h"
+#include "engine/render/GlMeshCache.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlSkyPass.h"
+#include "engine/render/GlSurfaceShaders.h"
+#include "engine/render/GlTextureCache.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Material;
+class RenderRegistry;
+class ScopeOverlay;
+struct SceneLighting;
+
+// Draws the 3D part of a frame: every enabled camera by depth (opaque front to back, the sky, then
+// transparent back to front, particles and lines), then the scope mask when one is visible.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False with the reason when a shader does not build.
+    bool init(std::string& error);
+    void renderFrame(const RenderRegistry& registry, int width, int height, FrameStats& stats);
+    FrameImage readPixels(int width, int height) const;
+    // The GL texture of a Texture (0 for none), shared with the UI's sprites.
+    GLuint texture(const std::shared_ptr<Texture>& t) { return textures_.get(t); }
+
+private:
+    struct Item {
+        const GlGeometry* geometry;
+        const Material* material;
+        Mat4 model;
+        float distance;
+        std::int64_t triangles;
+        Vec3 center{0};
+        float radius = -1;  // negative: no bounds (streamed geometry)
+    };
+
+    void drawCamera(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
+                    const ScopeOverlay* scope, int width, int height, FrameStats& stats);
+    void collect(const Camera& camera, const RenderRegistry& registry, FrameStats& stats);
+    void drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats);
+    void drawStreams(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
+                     FrameStats& stats);
+    void drawStream(const Material& material, const SceneLighting& lighting, FrameStats& stats);
+    void drawScope(const ScopeOverlay& scope, int width, int height, FrameStats& stats);
+
+    GlSurfaceShaders surfaces_;
+    GlSkyPass sky_;
+    GlProgram flat_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    std::unique_ptr<GlGeometry> stream_;
+    std::vector<Vertex> streamVertices_;
+    std::vector<std::uint32_t> streamIndices_;
+    std::vector<Item> opaque_, transparent_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine::shaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uTint;
+uniform vec3 uCameraPos;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+#ifdef LIT
+uniform vec3 uAmbient;
+uniform int uDirCount;
+uniform vec3 uDirToLight[2];
+uniform vec3 uDirColor[2];
+uniform vec4 uSnow;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];
+uniform vec3 uPointColor[4];
+#endif
+#ifdef SPOT
+out vec3 vNormal;
+out vec3 vBase;
+out vec3 vWorld;
+#endif
+out vec4 vColor;
+#if defined(TEXTURE) || defined(PARTICLE)
+out vec2 vUv;
+#endif
+#if defined(SPOT) || defined(TEXTURE)
+out float vFog;
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+#if defined(TEXTURE) || defined(PARTICLE)
+    vUv = aUv;
+#endif
+    vec4 base = aColor * uTint;
+#ifdef LIT
+    // Lighting per vertex: with flat-shaded low-poly meshes that is lighting per face.
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    base.rgb = mix(base.rgb, uSnow.rgb, uSnow.a * smoothstep(0.55, 0.85, n.y));
+    vec3 light = uAmbient;
+    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, uDirToLight[i]), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPos[i].xyz - world.xyz;
+        float d = length(toLight);
+        float att = clamp(1.0 - d / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (max(dot(n, toLight / max(d, 1e-4)), 0.0) * att * att);
+    }
+    vColor = vec4(base.rgb * light, base.a);
+#else
+    vColor = base;
+#endif
+#ifdef SPOT
+    vNormal = n;
+    vBase = base.rgb;
+    vWorld = world.xyz;
+#endif
+    float fog = uFogDensity > 0.0 ? exp(-uFogDensity * length(world.xyz - uCameraPos)) : 1.0;
+#if defined(SPOT) || defined(TEXTURE)
+    vFog = fog;
+#else
+    // Nothing per pixel changes the colour: fog it here and leave the pixel stage a copy.
+    vColor.rgb = min(mix(uFogColor, vColor.rgb, fog), vec3(1.0));
+#endif
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec4 vColor;
+#if defined(TEXTURE) || defined(PARTICLE)
+in vec2 vUv;
+#endif
+#if defined(SPOT) || defined(TEXTURE)
+in float vFog;
+#endif
+#ifdef SPOT
+in vec3 vNormal;
+in vec3 vBase;
+in vec3 vWorld;
+uniform int uSpotCount;
+uniform vec4 uSpotPos[2];
+uniform vec3 uSpotColor[2];
+uniform vec4 uSpotDir[2];
+#endif
+uniform vec3 uFogColor;
+#ifdef TEXTURE
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+#ifdef SPOT
+    // Spot lights are per pixel: a torch cone must stay round on big ground faces.
+    vec3 n = normalize(vNormal);
+    for (int i = 0; i < uSpotCount; ++i) {
+        vec3 toLight = uSpotPos[i].xyz - vWorld;
+        float d = length(toLight);
+        vec3 l = toLight / max(d, 1e-4);
+        float att = clamp(1.0 - d / uSpotPos[i].w, 0.0, 1.0);
+        att *= att * smoothstep(uSpotDir[i].w, uSpotDir[i].w + 0.05, dot(-l, uSpotDir[i].xyz));
+        c.rgb += vBase * uSpotColor[i] * max(dot(n, l), 0.0) * att;
+    }
+#endif
+#ifdef PARTICLE
+    vec2 p = vUv * 2.0 - 1.0;
+    c.a *= clamp(1.0 - dot(p, p), 0.0, 1.0);
+#endif
+#if defined(SPOT) || defined(TEXTURE)
+#ifdef TEXTURE
+    c *= texture(uTexture, vUv);
+#endif
+    c.rgb = min(mix(uFogColor, c.rgb, vFog), vec3(1.0));
+#endif
+    fragColor = c;
+}
+)";
+
+// Sky geometry sits on the far plane around the camera. DOME shades the gradient per vertex from
+// the direction; otherwise (sun, stars) the vertex colour is used, its alpha scaled.
+const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform float uRadius;
+#ifdef DOME
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uExponent;
+#else
+uniform float uAlpha;
+#endif
+out vec4 vColor;
+void main() {
+    vec3 dir = normalize(aPosition);
+    vec4 p = uViewProj * vec4(uCameraPos + dir * uRadius, 1.0);
+    gl_Position = vec4(p.xy, p.w * 0.999999, p.w);
+#ifdef DOME
+    float y = dir.y;
+    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, uExponent)) : mix(uHorizon, uGround, sqrt(min(-y * 4.0, 1.0)));
+    vColor = vec4(c, 1.0);
+#else
+    vColor = vec4(aColor.rgb, aColor.a * uAlpha * smoothstep(0.0, 0.12, dir.y + 0.04));
+#endif
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const kImGuiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kImGuiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+}  // namespace engine::shaders

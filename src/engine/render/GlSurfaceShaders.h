@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/GlProgram.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+struct SceneLighting;
+
+// The variants of the surface shader, each built the first time it is needed. llvmpipe runs both
+// sides of a branch, so lighting, spot lights, particles and textures are compiled in or left out
+// rather than switched by uniforms. Camera and light uniforms are sent once per camera and variant.
+class GlSurfaceShaders {
+public:
+    enum Flag : unsigned { kLit = 1, kSpot = 2, kParticle = 4, kTexture = 8 };
+
+    struct Uniforms {
+        GLint model, normalMatrix, viewProj, tint, cameraPos, fogDensity, fogColor, ambient, dirCount,
+            dirToLight, dirColor, snow, pointCount, pointPos, pointColor, spotCount, spotPos, spotColor,
+            spotDir, texture;
+    };
+
+    // Camera state for the variants used from now on; snow can be switched off for later passes.
+    void beginCamera(const Mat4& viewProj, const Vec3& cameraPos, const SceneLighting& lighting);
+    void setSnow(bool on);
+    // Binds the variant and returns its uniforms; null when it does not build (logged).
+    const Uniforms* use(unsigned flags);
+    // For additive blending: fog fades light out instead of tinting it.
+    void setFogColor(const Vec3& color);
+    // Another program was bound in between: the next use binds its variant again.
+    void programChanged() { current_ = nullptr; }
+
+private:
+    struct Variant {
+        GlProgram program;
+        Uniforms u{};
+        std::uint64_t boundCamera = 0;
+        bool failed = false;
+    };
+    Variant* build(unsigned flags);
+    void upload(Variant& v, unsigned flags);
+
+    std::array<std::unique_ptr<Variant>, 16> variants_;
+    Variant* current_ = nullptr;
+    std::uint64_t camera_ = 0;
+    Mat4 viewProj_{1};
+    Vec3 cameraPos_{0};
+    const SceneLighting* lighting_ = nullptr;
+    bool snow_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Mesh::changed() {
+    ++version_;
+    if (vertices.empty()) {
+        boundsMin_ = boundsMax_ = boundsCenter_ = Vec3(0);
+        boundsRadius_ = 0;
+        return;
+    }
+    boundsMin_ = boundsMax_ = vertices.front().position;
+    for (const Vertex& v : vertices) {
+        boundsMin_ = glm::min(boundsMin_, v.position);
+        boundsMax_ = glm::max(boundsMax_, v.position);
+    }
+    boundsCenter_ = (boundsMin_ + boundsMax_) * 0.5f;
+    float r2 = 0;
+    for (const Vertex& v : vertices) {
+        Vec3 d = v.position - boundsCenter_;
+        r2 = std::max(r2, glm::dot(d, d));
+    }
+    boundsRadius_ = std::sqrt(r2);
+}
+
+void Mesh::recalculateNormals() {
+    for (Vertex& v : vertices) v.normal = Vec3(0);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex& a = vertices[indices[i]];
+        Vertex& b = vertices[indices[i + 1]];
+        Vertex& c = vertices[indices[i + 2]];
+        // Unnormalised: larger faces weigh more.
+        Vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+        a.normal += n;
+        b.normal += n;
+        c.normal += n;
+    }
+    for (Vertex& v : vertices) {
+        float len = glm::length(v.normal);
+        v.normal = len > 1e-12f ? v.normal / len : Vec3(0, 1, 0);
+    }
+    changed();
+}
+
+void Mesh::makeFlat() {
+    std::vector<Vertex> flat;
+    flat.reserve(indices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vertex a = vertices[indices[i]];
+        Vertex b = vertices[indices[i + 1]];
+        Vertex c = vertices[indices[i + 2]];
+        Vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+        float len = glm::length(n);
+        n = len > 1e-12f ? n / len : Vec3(0, 1, 0);
+        a.normal = b.normal = c.normal = n;
+        flat.push_back(a);
+        flat.push_back(b);
+        flat.push_back(c);
+    }
+    vertices = std::move(flat);
+    indices.resize(vertices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<std::uint32_t>(i);
+    changed();
+}
+
+void Mesh::setColor(const Vec4& color) {
+    for (Vertex& v : vertices) v.color = color;
+    changed();
+}
+
+void Mesh::append(const Mesh& other, const Mat4& transform) {
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+    for (Vertex v : other.vertices) {
+        v.position = Vec3(transform * Vec4(v.position, 1));
+        v.normal = glm::normalize(normalMatrix * v.normal);
+        vertices.push_back(v);
+    }
+    // A mirroring transform turns the faces inside out unless the winding flips with it.
+    bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        indices.push_back(base + other.indices[i]);
+        indices.push_back(base + other.indices[mirrored ? i + 2 : i + 1]);
+        indices.push_back(base + other.indices[mirrored ? i + 1 : i + 2]);
+    }
+    changed();
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec4 color{1};
+    Vec2 uv{0};
+};
+
+// Triangles with vertex colours, in the object's local space. Front faces wind so that
+// cross(b - a, c - a) points outwards. The GPU copy follows `version()`.
+class Mesh {
+public:
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    bool empty() const { return indices.empty(); }
+
+    // Call after editing the arrays: refreshes the bounds and asks for a new upload.
+    void changed();
+    std::uint64_t version() const { return version_; }
+    Vec3 boundsCenter() const { return boundsCenter_; }
+    float boundsRadius() const { return boundsRadius_; }
+    Vec3 boundsMin() const { return boundsMin_; }
+    Vec3 boundsMax() const { return boundsMax_; }
+
+    // Averages face normals over shared vertices: smooth within each separately indexed patch.
+    void recalculateNormals();
+    // Gives every triangle its own three vertices and its face normal: the faceted low-poly look.
+    void makeFlat();
+    void setColor(const Vec4& color);
+    // Appends another mesh moved by `transform` (normals follow the rotation and scale).
+    void append(const Mesh& other, const Mat4& transform);
+
+private:
+    std::uint64_t version_ = 0;
+    Vec3 boundsCenter_{0};
+    float boundsRadius_ = 0;
+    Vec3 boundsMin_{0};
+    Vec3 boundsMax_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/ScreenMetrics.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/GlImGuiRenderer.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/ImGuiSdlInput.h"
+#include "engine/render/UiPainter.h"
+#include "engine/ui/UiSystem.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+
+namespace engine {
+
+RenderRegistry* RenderRegistry::of(World& world) {
+    RenderSystem* s = RenderSystem::of(world);
+    return s ? &s->registry() : nullptr;
+}
+
+RenderSystem::RenderSystem(const RenderOptions& options) {
+    if (options.backend == RenderBackend::Null) return;
+    std::string error;
+    if (!open(options, error)) log::warnf("drawing nothing: {}", error);
+}
+
+RenderSystem::~RenderSystem() {
+    // GL objects go while their context is still current.
+    if (context_) context_->makeCurrent();
+    painter_.reset();
+    imguiGl_.reset();
+    imgui_.reset();
+    gl_.reset();
+    context_.reset();
+}
+
+RenderSystem* RenderSystem::of(World& world) {
+    return world.system<RenderSystem>();
+}
+
+bool RenderSystem::open(const RenderOptions& options, std::string& error) {
+    if (gl_) return true;
+    auto context = GlContext::create(options, error);
+    auto fail = [&] {
+        failure_ = error;
+        return false;
+    };
+    if (!context) return fail();
+    auto gl = std::make_unique<GlRenderer>();
+    if (!gl->init(error)) return fail();
+    auto imgui = std::make_unique<ImGuiLayer>();
+    auto imguiGl = std::make_unique<GlImGuiRenderer>();
+    if (!imguiGl->init(imgui->atlas(), error)) return fail();
+    device_ = context->description();
+    log::infof("drawing with {}", device_);
+    context_ = std::move(context);
+    gl_ = std::move(gl);
+    imgui_ = std::move(imgui);
+    imguiGl_ = std::move(imguiGl);
+    ImGui::SetCurrentContext(imgui_->context());
+    ImGuiSdlInput::mapKeys(ImGui::GetIO());
+    GlRenderer* renderer = gl_.get();
+    painter_ = std::make_unique<UiPainter>(*imgui_, [renderer](const std::shared_ptr<Texture>& t) {
+        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(renderer->texture(t)));
+    });
+    failure_.clear();
+    context_->drawableSize(width_, height_);
+    ScreenMetrics::setSize(width_, height_);
+    return true;
+}
+
+bool RenderSystem::overlayEvent(const SDL_Event& event, float pixelScale) {
+    if (!imgui_ || !overlay_.visible()) return false;
+    ImGui::SetCurrentContext(imgui_->context());
+    return ImGuiSdlInput::feed(ImGui::GetIO(), event, pixelScale);
+}
+
+void RenderSystem::render(World& world) {
+    if (!gl_) return;
+    stats_.reset();
+    context_->makeCurrent();
+    context_->drawableSize(width_, height_);
+    if (width_ <= 0 || height_ <= 0) return;
+    if (width_ != ScreenMetrics::width() || height_ != ScreenMetrics::height())
+        ScreenMetrics::setSize(width_, height_);
+    gl_->renderFrame(registry_, width_, height_, stats_);
+    drawUi(world);
+}
+
+void RenderSystem::drawUi(World& world) {
+    imgui_->beginFrame(width_, height_, world.clock().unscaledDeltaTime());
+    if (UiSystem* ui = UiSystem::of(world)) {
+        painter_->paint(ui->layout(world), *ImGui::GetBackgroundDrawList(), static_cast<float>(height_));
+    }
+    overlay_.draw(world, stats_, world.clock().unscaledDeltaTime(), device_);
+    ImDrawData* data = imgui_->endFrame();
+    if (data) imguiGl_->render(*data, width_, height_, stats_);
+}
+
+void RenderSystem::present() {
+    if (context_) context_->swap();
+}
+
+void RenderSystem::finish() {
+    if (gl_) glFinish();
+}
+
+FrameImage RenderSystem::capture() const {
+    if (!gl_) return {};
+    context_->makeCurrent();
+    return gl_->readPixels(width_, height_);
+}
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/render/UiPainter.h"
+
+#include "engine/render/ImGuiLayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr float kPressedShade = 0.78f;
+constexpr float kDisabledAlpha = 0.5f;
+
+ImU32 toImColor(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+                                                 std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+// The colour a widget shows: pressed and non-interactable controls are shaded like a colour-tint button.
+Color stateColor(const UiNode& node, Color c) {
+    bool pressed = false, disabled = false;
+    if (auto* b = dynamic_cast<const Button*>(node.target)) {
+        pressed = b->isPressed();
+        disabled = !b->interactable;
+    } else if (auto* s = dynamic_cast<const Slider*>(node.target)) {
+        disabled = !s->interactable;
+    }
+    if (pressed || disabled) c = {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
+    if (disabled) c.a *= kDisabledAlpha;
+    return c;
+}
+
+struct Painter {
+    const UiNode& node;
+    float screenHeight;
+
+    ImVec2 toIm(Vec2 local) const {
+        Vec4 p = node.toScreen * Vec4(local, 0, 1);
+        return ImVec2(p.x, screenHeight - p.y);
+    }
+};
+
+// Where a ray from the centre of r at this angle leaves the rect.
+Vec2 rectEdge(const UiRect& r, float degrees) {
+    Vec2 c = r.center();
+    Vec2 half = r.size() * 0.5f;
+    Vec2 d(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
+    float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
+    float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
+    return c + d * std::min(tx, ty);
+}
+
+// A wedge of r from start sweeping (signed) degrees, as a triangle fan with the rect's corners kept.
+std::vector<Vec2> radialOutline(const UiRect& r, float start, float sweep) {
+    std::vector<float> angles{start};
+    Vec2 half = r.size() * 0.5f;
+    float cornerA = glm::degrees(std::atan2(half.y, half.x));
+    float corners[] = {cornerA, 180 - cornerA, 180 + cornerA, 360 - cornerA};
+    const float step = 6.0f;
+    int n = static_cast<int>(std::ceil(std::abs(sweep) / step));
+    for (int i = 1; i <= n; ++i)
+        angles.push_back(start + sweep * static_cast<float>(i) / static_cast<float>(n));
+    // Each corner inside the sweep becomes a vertex too, so the wedge never cuts across a corner.
+    for (float c : corners) {
+        for (int k = -1; k <= 2; ++k) {
+            float a = c + 360.0f * static_cast<float>(k);
+            bool inside = sweep >= 0 ? (a > start && a < start + sweep) : (a < start && a > start + sweep);
+            if (inside) angles.push_back(a);
+        }
+    }
+    std::sort(angles.begin(), angles.end());
+    if (sweep < 0) std::reverse(angles.begin(), angles.end());
+    std::vector<Vec2> pts;
+    for (float a : angles) pts.push_back(rectEdge(r, a));
+    return pts;
+}
+
+}  // namespace
+
+UiPainter::UiPainter(const ImGuiLayer& fonts, TextureResolver textures)
+    : fonts_(fonts), textures_(std::move(textures)) {}
+
+void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& list, float screenHeight) const {
+    for (const UiNode& node : nodes) {
+        if (!node.graphic || !node.graphic->isActiveAndEnabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(node.graphic)) {
+            paintImage(node, *image, list, screenHeight);
+        } else if (auto* text = dynamic_cast<const Text*>(node.graphic)) {
+            paintText(node, *text, list, screenHeight);
+        }
+    }
+}
+
+void UiPainter::paintImage(const UiNode& node, const Image& image, ImDrawList& list,
+                           float screenHeight) const {
+    Color c = stateColor(node, image.color);
+    if (c.a <= 0 || image.visibleFraction() <= 0) return;
+    ImU32 col = toImColor(c);
+    Painter p{node, screenHeight};
+    const UiRect& full = node.localRect;
+    ImTextureID tex = nullptr;
+    if (!image.sprite.empty() && textures_) tex = textures_(Texture::load(image.sprite));
+    ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    auto uvOf = [&](Vec2 local) {
+        if (!tex) return white;
+        Vec2 f = (local - full.min) / glm::max(full.size(), Vec2(1e-6f));
+        return ImVec2(f.x, 1.0f - f.y);
+    };
+
+    if (tex) list.PushTextureID(tex);
+    if (image.imageType == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+        std::vector<Vec2> rim = radialOutline(full, image.radialStartDegrees(), image.radialSweepDegrees());
+        if (rim.size() >= 2) {
+            int tris = static_cast<int>(rim.size()) - 1;
+            list.PrimReserve(tris * 3, static_cast<int>(rim.size()) + 1);
+            auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+            list.PrimWriteVtx(p.toIm(full.center()), uvOf(full.center()), col);
+            for (Vec2 v : rim) list.PrimWriteVtx(p.toIm(v), uvOf(v), col);
+            for (int i = 0; i < tris; ++i) {
+                list.PrimWriteIdx(base);
+                list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+                list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
+            }
+        }
+    } else {
+        UiRect r = image.filledRect(full);
+        Vec2 bl = r.min, tl{r.min.x, r.max.y}, tr = r.max, br{r.max.x, r.min.y};
+        list.PrimReserve(6, 4);
+        list.PrimQuadUV(p.toIm(bl), p.toIm(tl), p.toIm(tr), p.toIm(br), uvOf(bl), uvOf(tl), uvOf(tr),
+                        uvOf(br), col);
+    }
+    if (tex) list.PopTextureID();
+}
+
+void UiPainter::paintText(const UiNode& node, const Text& text, ImDrawList& list, float screenHeight) const {
+    Color c = stateColor(node, text.color);
+    if (c.a <= 0 || text.text.empty()) return;
+    // Canvas units to pixels: the length of the widget's x axis on screen.
+    float scale = glm::length(Vec2(node.toScreen[0]));
+    float size = std::max(1.0f, static_cast<float>(text.fontSize) * scale);
+    bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldItalic;
+    ImFont* font = fonts_.font(size, bold);
+    std::string body = stripMarkup(text.text);
+
+    const UiRect& r = node.screenRect;
+    float top = screenHeight - r.max.y;
+    float width = r.width();
+    Vec2 align = text.alignmentFraction();
+    std::vector<std::string> lines;
+    std::istringstream in(body);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    float lineHeight = size;
+    float blockHeight = lineHeight * static_cast<float>(lines.size());
+    float y = top + (r.height() - blockHeight) * (1.0f - align.y);
+    ImU32 col = toImColor(c);
+    ImVec4 clip(r.min.x - size, top - size, r.max.x + size, screenHeight - r.min.y + size);
+    for (const std::string& line : lines) {
+        ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str());
+        // A line wider than its rect wraps, left aligned; others take the alignment.
+        float wrap = extent.x > width && width > 0 ? width : 0.0f;
+        float x = wrap > 0 ? r.min.x : r.min.x + (width - extent.x) * align.x;
+        list.AddText(font, size, ImVec2(std::round(x), std::round(y)), col, line.c_str(), nullptr, wrap,
+                     &clip);
+        float used = wrap > 0 ? font->CalcTextSizeA(size, FLT_MAX, wrap, line.c_str()).y : lineHeight;
+        y += std::max(lineHeight, used);
+    }
+}
+
+std::string UiPainter::stripMarkup(const std::string& text) {
+    static const char* const kTags[] = {"b", "i", "color", "size", "material", "quad"};
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            std::size_t close = text.find('>', i);
+            if (close != std::string::npos) {
+                std::string tag = text.substr(i + 1, close - i - 1);
+                if (!tag.empty() && tag[0] == '/') tag.erase(0, 1);
+                std::string name = tag.substr(0, tag.find('='));
+                bool known =
+                    std::any_of(std::begin(kTags), std::end(kTags), [&](const char* k) { return name == k; });
+                if (known) {
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/ui/UiNode.h"
+
+#include <imgui.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ImGuiLayer;
+class Image;
+class Text;
+
+// Paints laid-out UI widgets into an ImGui draw list: images as (partly filled) quads, optionally
+// with their sprite, texts in DejaVu at their canvas-scaled size. Buttons show pressed and disabled
+// states by tinting their image. Screen y grows up; ImGui's grows down, so y flips here.
+class UiPainter {
+public:
+    using TextureResolver = std::function<ImTextureID(const std::shared_ptr<Texture>&)>;
+
+    UiPainter(const ImGuiLayer& fonts, TextureResolver textures);
+    void paint(const std::vector<UiNode>& nodes, ImDrawList& list, float screenHeight) const;
+
+    // Removes rich-text tags such as <b> and <color=red>: they are not styled, but must never show.
+    static std::string stripMarkup(const std::string& text);
+
+private:
+    void paintImage(const UiNode& node, const Image& image, ImDrawList& list, float screenHeight) const;
+    void paintText(const UiNode& node, const Text& text, ImDrawList& list, float screenHeight) const;
+
+    const ImGuiLayer& fonts_;
+    TextureResolver textures_;
+};
+
+}  // namespace engine

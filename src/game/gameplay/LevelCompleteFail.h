@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// A level-end screen; the scene has one for completion and one for failure. The complete screen pays
+// the level's rewards and unlocks the next level of the mode being played.
+class LevelCompleteFail : public engine::Component {
+public:
+    static inline engine::Event<void(engine::GameObject*)> OnLevelEndBtnEvent;
+
+    engine::Ref<engine::Text> txt_xp;
+    engine::Ref<engine::Text> txt_coins;
+    engine::Ref<engine::Text> txt_failHint;
+    engine::Ref<engine::Text> headCount;
+    engine::Ref<engine::Text> bodyCount;
+
+    void showLevelComplete();
+    void showLevelFail();
+    void LevelCompleteFail_ButtonAction(engine::GameObject* btn);
+
+    static void reflect(engine::Reflection<LevelCompleteFail>& r);
+
+private:
+    static void unlockNextLevel();
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The pause screen: the objective as a reminder, and Resume, Restart and Home, told apart by tag.
+class PauseScrene : public engine::Component {
+public:
+    static inline engine::Event<void(engine::GameObject*)> onPausebuttonclick;
+
+    engine::Ref<engine::Text> gpText;
+
+    void buttonClick(engine::GameObject* btn);
+
+    static void reflect(engine::Reflection<PauseScrene>& r);
+};
+
+}  // namespace game

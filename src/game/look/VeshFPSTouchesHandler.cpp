@@ -1,0 +1,27 @@
+#include "game/look/VeshFPSTouchesHandler.h"
+
+namespace game {
+
+void VeshFPSTouchesHandler::beginDrag(const engine::PointerEvent& e) {
+    engine::DragArea::beginDrag(e);
+    // The drag starts where the finger went down, so the distance under the drag threshold still turns.
+    onTouchBeginEvent.raise(e.pressPosition);
+}
+
+void VeshFPSTouchesHandler::drag(const engine::PointerEvent& e) {
+    engine::DragArea::drag(e);
+    onTouchMovEvent.raise(e.position);
+}
+
+void VeshFPSTouchesHandler::endDrag(const engine::PointerEvent& e) {
+    engine::DragArea::endDrag(e);
+    onTouchEndEvent.raise(e.position);
+}
+
+void VeshFPSTouchesHandler::reflect(engine::Reflection<VeshFPSTouchesHandler>& r) {
+    r.field("fingerID", &VeshFPSTouchesHandler::fingerID).base<engine::DragArea>();
+}
+
+RIDGELINE_COMPONENT(VeshFPSTouchesHandler, "VeshFPSTouchesHandler");
+
+}  // namespace game

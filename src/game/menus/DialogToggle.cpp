@@ -1,0 +1,26 @@
+#include "game/menus/DialogToggle.h"
+
+#include "game/menus/SoundManager.h"
+#include "game/menus/Toggle.h"
+
+namespace game {
+
+void DialogToggle::Open() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    Toggle::show(panel);
+}
+
+void DialogToggle::Close() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    Toggle::hide(panel);
+}
+
+void DialogToggle::reflect(engine::Reflection<DialogToggle>& r) {
+    r.field("panel", &DialogToggle::panel)
+        .method("Open", &DialogToggle::Open)
+        .method("Close", &DialogToggle::Close);
+}
+
+RIDGELINE_COMPONENT(DialogToggle, "DialogToggle");
+
+}  // namespace game

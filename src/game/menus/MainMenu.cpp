@@ -1,0 +1,88 @@
+#include "game/menus/MainMenu.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Settings.h"
+#include "game/menus/Toggle.h"
+#include "game/services/AdsUtility.h"
+#include "game/services/QuorlAdSdkHelper.h"
+#include "game/state/Constants.h"
+
+namespace SingleSceneTemplate {
+
+using game::Toggle;
+
+namespace {
+
+void open(const engine::Ref<engine::GameObject>& lock, const engine::Ref<engine::Button>& card) {
+    Toggle::hide(lock);
+    if (card) card->setInteractable(true);
+}
+
+}  // namespace
+
+void MainMenu::start() {
+    const int unlocked = engine::settings().getInt(Constants::levelsUnlocked, 0);
+    if (unlocked > kSnowOpensAbove) open(snowCardLock, snowCardBtn);
+    if (unlocked > kNightOpensAbove) open(nightCardLock, nightCardBtn);
+}
+
+void MainMenu::onEnable() {
+    engine::SettingsStore& store = engine::settings();
+    if (store.getInt(Constants::rateUs, 0) != 0) return;
+    if (store.getInt(Constants::rateCount, 1) % kRatePromptEvery == 0) Toggle::show(rateUs);
+    store.setInt(Constants::rateCount, store.getInt(Constants::rateCount, 1) + 1);
+}
+
+void MainMenu::update() {
+    if (!engine::Input::backHeld() || once || Toggle::shown(aboutUs) || Toggle::shown(rateUs)) return;
+    once = true;
+    game::AdsUtility::showExitAd();
+    startSequence("EnableOnce", EnableOnce());
+}
+
+engine::Sequence MainMenu::EnableOnce() {
+    co_await engine::waitSeconds(kBackKeyRepeatSeconds);
+    once = false;
+}
+
+void MainMenu::DiffucultyLevel() {
+    Toggle::show(dialogueDifficultyLevel);
+    game::QuorlAdSdkHelper::ShowAd();
+}
+
+void MainMenu::ModSelection(int mod) {
+    if (mod >= 0 && mod <= 2) engine::settings().setInt(Constants::MOD_SELECTED, mod);
+}
+
+void MainMenu::buttonClick(int index) {
+    onMMbuttonclick.raise(index);
+    Toggle::hide(dialogueDifficultyLevel);
+    game::QuorlAdSdkHelper::LogScreen("Play_Button_Clicked");
+}
+
+void MainMenu::SnowLocked() {
+    buttonClick(0);
+}
+
+void MainMenu::NightLocked() {
+    buttonClick(0);
+}
+
+void MainMenu::reflect(engine::Reflection<MainMenu>& r) {
+    r.field("aboutUs", &MainMenu::aboutUs)
+        .field("rateUs", &MainMenu::rateUs)
+        .field("dialogueDifficultyLevel", &MainMenu::dialogueDifficultyLevel)
+        .field("snowCardLock", &MainMenu::snowCardLock)
+        .field("nightCardLock", &MainMenu::nightCardLock)
+        .field("snowCardBtn", &MainMenu::snowCardBtn)
+        .field("nightCardBtn", &MainMenu::nightCardBtn)
+        .method("DiffucultyLevel", &MainMenu::DiffucultyLevel)
+        .method("ModSelection", &MainMenu::ModSelection)
+        .method("buttonClick", &MainMenu::buttonClick)
+        .method("SnowLocked", &MainMenu::SnowLocked)
+        .method("NightLocked", &MainMenu::NightLocked);
+}
+
+RIDGELINE_COMPONENT(MainMenu, "MainMenu");
+
+}  // namespace SingleSceneTemplate

@@ -1,0 +1,22 @@
+#include "game/services/DeveloperPage.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/menus/OutsidePages.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+std::string DeveloperPage::address() {
+    auto text = engine::Resources::loadText(OutsidePages::kResource);
+    const nlohmann::json pages = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto page = pages.find("developerPage");
+    if (page == pages.end() || !page->is_string()) {
+        engine::log::warnf("{}.json gives no \"developerPage\" address", OutsidePages::kResource);
+        return {};
+    }
+    return page->get<std::string>();
+}
+
+}  // namespace game

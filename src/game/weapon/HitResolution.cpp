@@ -1,0 +1,196 @@
+#include "game/weapon/HitResolution.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/actors/AnimalBehaviour.h"
+#include "game/actors/TovanAnimalDamage.h"
+#include "game/actors/TovanCharacterDamage.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/menus/SoundManager.h"
+#include "game/weapon/WeaponBehavior.h"
+#include "kit/BreakableProp.h"
+#include "kit/CharacterHealth.h"
+#include "kit/FallingProp.h"
+#include "kit/HitEffects.h"
+#include "kit/HitZone.h"
+#include "kit/LandMine.h"
+
+namespace game {
+
+// One ray hit being resolved, with what every rule reads of it.
+struct HitResolution::Shot {
+    WeaponBehavior& weapon;
+    const engine::RaycastHit& hit;
+    engine::GameObject& struck;
+    engine::Vec3 directionArg;
+    engine::Vec3 cameraPos;
+    engine::Vec3 cameraForward;
+};
+
+namespace {
+
+void playFX(SoundManager::FX fx) {
+    SoundManager::PlayFX(fx);
+}
+
+void showBanner(int check) {
+    if (GamePlayManager* gpm = GamePlayManager::gpm.get()) gpm->ShotsCountAndText(check);
+}
+
+void missed() {
+    WeaponBehavior::OnFirstShotMissed.raise();
+}
+
+}  // namespace
+
+void HitResolution::resolve(WeaponBehavior& weapon, const engine::RaycastHit& hit, engine::Vec3 directionArg,
+                            bool isSecondCast) {
+    engine::GameObject* struck = hit.object.get();
+    if (!struck) return;
+    const engine::Transform* cam = weapon.mainCamTransform.get();
+    const Shot shot{weapon,
+                    hit,
+                    *struck,
+                    directionArg,
+                    cam ? cam->position() : hit.point,
+                    cam ? cam->forward() : engine::kForward};
+
+    push(shot);
+    weapon.damageAmt = static_cast<float>(weapon.damage);
+    switch (struck->layer()) {
+        case kSceneryLayer:
+            sceneryHit(shot);
+            break;
+        case kBreakableLayer:
+            breakableHit(shot);
+            break;
+        case kNpcLayer:
+        case kUncountedNpcLayer:
+            npcZoneHit(shot);
+            break;
+        case kAnimalLayer:
+            animalHit(shot);
+            break;
+        case kCharacterLayer:
+            characterHit(shot);
+            break;
+        // The shot goes on below the surface; what it strikes there decides whether it missed.
+        case WeaponBehavior::kWaterLayer:
+            break;
+        default:
+            missed();
+            break;
+    }
+    if (isSecondCast) return;
+    impactEffects(shot);
+}
+
+void HitResolution::push(const Shot& shot) {
+    engine::Rigidbody* body = shot.hit.body.get();
+    if (!body || !body->useGravity || body->isKinematic) return;
+    const float step = shot.weapon.world().clock().fixedDeltaTime();
+    body->wakeUp();
+    body->addForceAtPosition(static_cast<float>(shot.weapon.force) * shot.directionArg / (step * 100.0f),
+                             shot.hit.point);
+}
+
+// A prop or an explosive takes the damage and the shot still counts as a miss; only a tyre does not.
+void HitResolution::sceneryHit(const Shot& shot) {
+    const float damage = shot.weapon.damageAmt;
+    if (auto* prop = shot.struck.getComponent<kit::FallingProp>()) {
+        prop->ApplyDamage(damage);
+    } else if (auto* breakable = shot.struck.getComponent<kit::BreakableProp>()) {
+        breakable->ApplyDamage(damage);
+    } else if (auto* mine = shot.struck.getComponent<kit::LandMine>()) {
+        mine->ApplyDamage(damage);
+    }
+    missed();
+}
+
+void HitResolution::breakableHit(const Shot& shot) {
+    if (auto* breakable = shot.struck.getComponent<kit::BreakableProp>())
+        breakable->ApplyDamage(shot.weapon.damageAmt);
+}
+
+// The kit's receivers of a combat NPC's body part; the game's own zones add the sound and, on layer 13,
+// the bullet-time offer.
+void HitResolution::npcZoneHit(const Shot& shot) {
+    WeaponBehavior& w = shot.weapon;
+    engine::Transform* attacker = w.myTransform.get();
+    if (auto* health = shot.struck.getComponent<kit::CharacterHealth>()) {
+        health->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false, nullptr,
+                            0.0f);
+    }
+    if (auto* zone = shot.struck.getComponent<kit::HitZone>(); zone && zone->live()) {
+        zone->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false);
+    }
+}
+
+void HitResolution::animalHit(const Shot& shot) {
+    WeaponBehavior& w = shot.weapon;
+    auto* receiver = shot.struck.getComponentInParent<TovanAnimalDamage>();
+    const auto* animal = shot.struck.getComponentInParent<AnimalBehaviour>();
+    if (!animal || !animal->isExploded) offerBulletTime(shot);
+    if (w.isBulletTime || !receiver) return;
+    if (receiver->isHeadshot(shot.hit.collider.get())) {
+        playFX(SoundManager::FX::HeadShot);
+        engine::log::info(" head hit");
+        showBanner(1);
+    } else {
+        engine::log::info(" body hit");
+        showBanner(2);
+        playFX(SoundManager::FX::BodyShot);
+    }
+    receiver->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, w.myTransform.get(), true, false,
+                          nullptr, 0.0f);
+    retag(shot);
+}
+
+// People only sound the hit: no banner and no bullet time.
+void HitResolution::characterHit(const Shot& shot) {
+    WeaponBehavior& w = shot.weapon;
+    auto* receiver = shot.struck.getComponentInParent<TovanCharacterDamage>();
+    if (!receiver) return;
+    playFX(receiver->isHeadshot(shot.hit.collider.get()) ? SoundManager::FX::HeadShot
+                                                         : SoundManager::FX::BodyShot);
+    receiver->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, w.myTransform.get(), true, false,
+                          nullptr, 0.0f);
+    retag(shot);
+}
+
+void HitResolution::offerBulletTime(const Shot& shot) {
+    WeaponBehavior& w = shot.weapon;
+    engine::Transform* bullet = w.bulletSlowMotion.get();
+    if (!bullet || !WeaponBehavior::BulletTimeEffect.hasListeners()) return;
+    w.isBulletTime = WeaponBehavior::BulletTimeEffect.raise(
+        w.WeaponEffectsComponent.get(), &w, shot.hit, &bullet->gameObject(), w.damageAmt, shot.directionArg,
+        shot.cameraPos, w.myTransform.get(), true, false);
+}
+
+// The head test has already read the tag, so a second hit on the same head counts as a body shot.
+void HitResolution::retag(const Shot& shot) {
+    shot.struck.setTag("Flesh");
+}
+
+void HitResolution::impactEffects(const Shot& shot) {
+    WeaponBehavior& w = shot.weapon;
+    kit::HitEffects* fx = w.WeaponEffectsComponent.get();
+    engine::Collider* collider = shot.hit.collider.get();
+    const bool flesh = shot.struck.compareTag("Flesh") || shot.struck.compareTag("Head");
+    if (flesh) {
+        ++w.hitCount;
+        if (fx && w.hitCount <= kMaxFleshImpacts) {
+            const bool melee = w.meleeSwingDelay > 0.0f || w.meleeActive;
+            fx->impact(collider, shot.hit.point - shot.cameraForward * 0.2f, shot.hit.normal, melee);
+        }
+        return;
+    }
+    if (!fx) return;
+    fx->impact(collider, shot.hit.point, shot.hit.normal, false);
+    if (!collider || !collider->isTrigger) fx->bulletMark(shot.hit);
+}
+
+}  // namespace game

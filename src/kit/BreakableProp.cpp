@@ -1,0 +1,27 @@
+#include "kit/BreakableProp.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace kit {
+
+void BreakableProp::ApplyDamage(float damage) {
+    if (broken_) return;
+    hitPoints -= damage;
+    if (hitPoints > 0.0f) return;
+    broken_ = true;
+    breakApart();
+}
+
+void BreakableProp::breakApart() {
+    onBreak.invoke(engine::Ref<engine::GameObject>(&gameObject()));
+    world().destroy(&gameObject());
+}
+
+void BreakableProp::reflect(engine::Reflection<BreakableProp>& r) {
+    r.field("hitPoints", &BreakableProp::hitPoints).field("onBreak", &BreakableProp::onBreak);
+}
+
+RIDGELINE_COMPONENT(BreakableProp, "BreakableProp");
+
+}  // namespace kit

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/CallList.h"
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+
+namespace kit {
+
+// A prop that shots and blasts break: bottles, glass, crates. Breaking runs `onBreak` and removes it.
+class BreakableProp : public engine::Component {
+public:
+    float hitPoints = 50.0f;
+    engine::CallList onBreak;
+
+    virtual void ApplyDamage(float damage);
+    bool broken() const { return broken_; }
+
+    static void reflect(engine::Reflection<BreakableProp>& r);
+
+protected:
+    virtual void breakApart();
+
+private:
+    bool broken_ = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/CallList.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace kit {
+
+// The health of a kit-managed character (an armed NPC). It dies once: its own died hook, then the
+// process-wide died event, which characters on layer 23 never raise (they are not counted).
+class CharacterHealth : public engine::Component {
+public:
+    static constexpr int kUncountedLayer = 23;
+    static inline engine::Event<void()> OnCharacterDied;
+
+    float hitPoints = 100.0f;
+    engine::CallList onDie;
+
+    void awake() override;
+
+    void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
+                     engine::Transform* attacker, bool isPlayer, bool isExplosion, engine::Rigidbody* hitBody,
+                     float bodyForce);
+    bool dead() const { return hitPoints <= 0.0f; }
+    float initialHitPoints() const { return initialHitPoints_; }
+
+    static void reflect(engine::Reflection<CharacterHealth>& r);
+
+private:
+    void die();
+
+    float initialHitPoints_ = 100.0f;
+};
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+#include "kit/FallingProp.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace kit {
+
+void FallingProp::ApplyDamage(float damage) {
+    if (fallen_) return;
+    hitPoints -= damage;
+    if (hitPoints > 0.0f) return;
+    fallen_ = true;
+    if (auto* body = gameObject().getComponentInParent<engine::Rigidbody>()) {
+        body->useGravity = true;
+        body->setKinematic(false);
+        body->wakeUp();
+    }
+}
+
+void FallingProp::reflect(engine::Reflection<FallingProp>& r) {
+    r.field("hitPoints", &FallingProp::hitPoints);
+}
+
+RIDGELINE_COMPONENT(FallingProp, "FallingProp");
+
+}  // namespace kit

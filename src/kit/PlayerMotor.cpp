@@ -1,0 +1,11 @@
+#include "kit/PlayerMotor.h"
+
+namespace kit {
+
+PlayerMotor::~PlayerMotor() = default;
+
+void PlayerMotor::reflect(engine::Reflection<PlayerMotor>&) {}
+
+RIDGELINE_COMPONENT(PlayerMotor, "PlayerMotor");
+
+}  // namespace kit

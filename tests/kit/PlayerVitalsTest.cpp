@@ -1,0 +1,51 @@
+#include "kit/PlayerVitals.h"
+
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct HitListener : engine::Component {
+    std::vector<float> seen;
+    void onHit(float health) { seen.push_back(health); }
+};
+
+struct Vitals : ::testing::Test {
+    engine::World world;
+    kit::PlayerVitals* player = world.createObject("FPS Player")->addComponent<kit::PlayerVitals>();
+    HitListener* listener = world.createObject("HUD")->addComponent<HitListener>();
+
+    Vitals() { kit::PlayerVitals::OnHit.add(listener, &HitListener::onHit); }
+    ~Vitals() override { kit::PlayerVitals::OnHit.remove(listener, &HitListener::onHit); }
+};
+
+TEST_F(Vitals, EveryDamageTakenIsAnnouncedWithTheHealthLeftAsAFraction) {
+    player->ApplyDamage(8);
+    player->ApplyDamage(30, nullptr, false);
+    EXPECT_EQ(listener->seen, (std::vector<float>{0.92f, 0.62f}));
+    EXPECT_TRUE(player->isAlive());
+    EXPECT_GE(player->lastHitTime, 0.0);
+}
+
+TEST_F(Vitals, DeathStopsAtZeroAndLaterDamageIsNotTaken) {
+    player->ApplyDamage(500);
+    EXPECT_EQ(player->hitPoints, 0.0f);
+    EXPECT_FALSE(player->isAlive());
+    player->ApplyDamage(10);
+    EXPECT_EQ(listener->seen, (std::vector<float>{0.0f}));
+}
+
+TEST_F(Vitals, NothingIsTakenWhileInvulnerableOrForNoDamage) {
+    player->invulnerable = true;
+    player->ApplyDamage(40);
+    player->invulnerable = false;
+    player->ApplyDamage(0);
+    player->ApplyDamage(-5);
+    EXPECT_EQ(player->hitPoints, 100.0f);
+    EXPECT_TRUE(listener->seen.empty());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testing_support::GameProcess;
+using testing_support::TempDir;
+
+std::string dataDir() {
+    const char* dir = std::getenv("RIDGELINE_DATA_DIR");
+    return dir ? dir : "";
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Everything the game writes to its log files in `dir`.
+std::string logsIn(const std::filesystem::path& dir) {
+    std::string all;
+    if (!std::filesystem::is_directory(dir)) return all;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) all += readAll(e.path());
+    return all;
+}
+
+#define REQUIRE_GAME_BINARY()                                                   \
+    if (GameProcess::binary().empty() || dataDir().empty()) {                   \
+        GTEST_SKIP() << "RIDGELINE_BIN and RIDGELINE_DATA_DIR come from ctest"; \
+    }
+
+TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesReachItsButtons) {
+    REQUIRE_GAME_BINARY();
+    TempDir save;
+    GameProcess run = GameProcess::run({"--headless",
+                                        "--level",
+                                        "3",
+                                        "--mode",
+                                        "night",
+                                        "--seconds",
+                                        "8",
+                                        "--press",
+                                        "TAG_BTN_OBJECTIVE_START",
+                                        "--at",
+                                        "1",
+                                        "--press",
+                                        "PauseButton",
+                                        "--at",
+                                        "2",
+                                        "--press",
+                                        "TAG_BTN_PAUSE_RESUME",
+                                        "--at",
+                                        "2.5",
+                                        "--report",
+                                        "json",
+                                        "--save-dir",
+                                        save.str()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto report = run.report();
+    ASSERT_TRUE(report) << run.out;
+    EXPECT_EQ((*report)["scene"], "GamePlayScene");
+    EXPECT_EQ((*report)["errors"], 0) << logsIn(save / "logs");
+    EXPECT_EQ((*report)["level"], 3);
+    EXPECT_EQ((*report)["mode"], "night");
+    EXPECT_EQ((*report)["outcome"], "running");
+    EXPECT_TRUE((*report)["hint"].is_null());
+    // 8 s of frames: 5 s of loading, then the level, with the half second between pause and resume
+    // standing still. The presses kept counting through the pause, or the resume would never have come.
+    EXPECT_NEAR((*report)["game_seconds"].get<double>(), 7.5, 0.05);
+    const std::string log = logsIn(save / "logs");
+    EXPECT_NE(log.find("Loading complete"), std::string::npos);
+    EXPECT_NE(log.find("Scripted press: 'TAG_BTN_OBJECTIVE_START'"), std::string::npos);
+    EXPECT_NE(log.find("Scripted press: 'TAG_BTN_PAUSE_RESUME'"), std::string::npos);
+    EXPECT_EQ(log.find("no active button"), std::string::npos) << log;
+}
+
+TEST(CommandLineScenario, APressWithoutItsTimeIsRefused) {
+    REQUIRE_GAME_BINARY();
+    GameProcess run = GameProcess::run({"--headless", "--press", "FireButton", "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_NE(run.err.find("every --press needs its --at"), std::string::npos) << run.err;
+}
+
+// A broken GameData must not stop the game: it says so in the log and level 0 plays on the defaults.
+TEST(CommandLineScenario, AFaultyGameDataIsReportedAndLevelZeroStillPlays) {
+    REQUIRE_GAME_BINARY();
+    const std::string good = readAll(std::filesystem::path(dataDir()) / "GameData.json");
+    const auto fraction = good.find("\"KillCount\": 1,");
+    ASSERT_NE(fraction, std::string::npos);
+    std::string fractional = good;
+    fractional.replace(fraction, std::string("\"KillCount\": 1,").size(), "\"KillCount\": 1.5,");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"fractional KillCount", fractional, "load abandoned"},
+        {"truncated", good.substr(0, good.size() / 2), "not a JSON document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data, save;
+        std::filesystem::copy(dataDir(), data.path(), std::filesystem::copy_options::recursive);
+        data.write("GameData.json", c.text);
+        GameProcess run = GameProcess::run({"--headless", "--level", "1", "--seconds", "9", "--press",
+                                            "TAG_BTN_OBJECTIVE_START", "--at", "1", "--report", "json",
+                                            "--data-dir", data.str(), "--save-dir", save.str()});
+        auto report = run.report();
+        ASSERT_TRUE(report) << run.out << run.err;
+        EXPECT_EQ((*report)["scene"], "GamePlayScene");
+        EXPECT_EQ((*report)["level"], 1);
+        EXPECT_GE((*report)["errors"].get<int>(), 1);
+        const std::string log = logsIn(save / "logs");
+        EXPECT_NE(log.find(c.logLine), std::string::npos) << log;
+        EXPECT_NE(log.find("Scripted press: 'TAG_BTN_OBJECTIVE_START'"), std::string::npos);
+        EXPECT_EQ(log.find("no active button"), std::string::npos) << log;
+    }
+}
+
+}  // namespace

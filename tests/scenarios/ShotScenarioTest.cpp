@@ -1,0 +1,155 @@
+#include "ScenarioPaths.h"
+#include "support/GameHarness.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/input/ScreenMetrics.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/actors/TovanAnimalDamage.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/menus/SoundManager.h"
+#include "game/state/Constants.h"
+#include "game/state/EconomyManager.h"
+#include "game/weapon/WeaponBehavior.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using SingleSceneTemplate::Constants;
+using SingleSceneTemplate::EconomyManager;
+using testing_support::GameHarness;
+using FX = game::SoundManager::FX;
+using namespace scenario;
+
+constexpr float kRadToDeg = 57.2957795f;
+
+bool sounding(FX fx) {
+    game::SoundManager* sounds = game::SoundManager::Instance.get();
+    engine::AudioSource* voice = sounds ? sounds->voiceFor(fx) : nullptr;
+    return voice && voice->isPlaying();
+}
+
+bool musicPlaying() {
+    game::SoundManager* sounds = game::SoundManager::Instance.get();
+    engine::AudioSource* voice = sounds ? sounds->voiceFor(game::SoundManager::Music::GamePlay) : nullptr;
+    return voice && voice->isPlaying();
+}
+
+// Level 0 in Day mode with the objective started, and a shipped deer standing in the level's target
+// area a little right of the vantage point's line of sight, on the ground.
+class ShotScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.startLevelAndWait(0, "day"));
+        gpm = game::GamePlayManager::gpm.get();
+        ASSERT_NE(gpm, nullptr);
+        level = gpm->_currentLevelScript.get();
+        ASSERT_NE(level, nullptr);
+        const engine::Vec3 vantage = gpm->_playerTransforms[0]->position();
+        const engine::Vec3 spot = vantage + engine::Vec3(6.0f, 0.0f, 45.0f);
+        auto ground = engine::Physics::raycast(spot + engine::Vec3(0, 60, 0), {0, -1, 0}, 200.0f,
+                                               engine::LayerMask::of({0}));
+        ASSERT_TRUE(ground) << "the level's terrain under the target spot";
+        deer = engine::SceneLoader::instantiatePrefab(game.world(), "prefabs/targets/StaticDeer",
+                                                      &level->transform());
+        ASSERT_NE(deer, nullptr);
+        deer->transform().setPosition(ground->point);
+        // Side on to the vantage point, as a grazing deer shows itself.
+        deer->transform().setRotation(engine::math::fromEuler({0, 90, 0}));
+        level->_animals.emplace_back(deer);
+        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
+        game.seconds(2.5);
+    }
+
+    engine::Transform& camera() { return engine::Camera::main(game.world())->transform(); }
+
+    // Drags a finger across the look area until the camera points at `target`, as a player corrects
+    // his aim: each drag is sized from the turn the last one gave.
+    void aimWithDrags(const engine::Vec3& target) {
+        const engine::Vec2 screen = engine::ScreenMetrics::size();
+        engine::Vec2 pixelsPerDegree{5.0f, 5.0f};
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const engine::Vec2 error = aimError(target);
+            if (std::abs(error.x) < 0.01f && std::abs(error.y) < 0.01f) return;
+            const engine::Vec2 from{screen.x * 0.3f, screen.y * 0.5f};
+            const engine::Vec2 to = from + error * pixelsPerDegree;
+            game.drag(from, to, 6);
+            game.seconds(1.0);
+            const engine::Vec2 turned = error - aimError(target);
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(turned[axis]) > 0.05f) pixelsPerDegree[axis] *= error[axis] / turned[axis];
+            }
+        }
+        const engine::Vec2 error = aimError(target);
+        EXPECT_LT(std::abs(error.x), 0.01f);
+        EXPECT_LT(std::abs(error.y), 0.01f);
+    }
+
+    // Degrees to turn right and up to look at `target`.
+    engine::Vec2 aimError(const engine::Vec3& target) {
+        const engine::Vec3 want = glm::normalize(target - camera().position());
+        const engine::Vec3 have = camera().forward();
+        const float yaw = std::atan2(want.x, want.z) - std::atan2(have.x, have.z);
+        const float pitch = std::asin(want.y) - std::asin(have.y);
+        return {yaw * kRadToDeg, pitch * kRadToDeg};
+    }
+
+    engine::Vec3 headPoint() { return deer->transform().child(0)->child(0)->position(); }
+
+    GameHarness game;
+    game::GamePlayManager* gpm = nullptr;
+    game::LevelScript* level = nullptr;
+    engine::GameObject* deer = nullptr;
+};
+
+TEST_F(ShotScenario, AHeadShotOnTheDeerCompletesTheFirstLevel) {
+    const int coins = game.storedInt(Constants::coins);
+    const int xp = game.storedInt(Constants::xp);
+    const int unlocked = game.storedInt(Constants::levelsUnlocked);
+    aimWithDrags(headPoint());
+    ASSERT_TRUE(game.press("FireButton"));
+
+    EXPECT_TRUE(game.logged("Head Shot"));
+    EXPECT_TRUE(gpm->headShotText->activeInHierarchy());
+    EXPECT_TRUE(sounding(FX::HeadShot));
+    EXPECT_EQ(gpm->_gamePlayUIManager->killCountText->text, "1/1");
+    EXPECT_TRUE(deer->getComponent<game::TovanAnimalDamage>()->hitHeadShot);
+    game.seconds(3.8);
+    EXPECT_FALSE(game.isActive(kComplete));
+    game.seconds(0.4);
+    EXPECT_TRUE(game.isActive(kComplete));
+    EXPECT_FALSE(game.isActive(kFail));
+    EXPECT_EQ(game.storedInt(Constants::coins), coins + EconomyManager::coins(0));
+    EXPECT_EQ(game.storedInt(Constants::xp), xp + EconomyManager::xp(0));
+    EXPECT_EQ(game.storedInt(Constants::levelsUnlocked), unlocked + 1);
+    EXPECT_EQ(game.errorsLogged(), 0u);
+}
+
+TEST_F(ShotScenario, AShotIntoTheGroundAlertsAndPausesTheMusicForTheAlertsLength) {
+    const engine::Vec3 near = camera().position() + engine::Vec3(-3.0f, 0.0f, 12.0f);
+    auto ground = engine::Physics::raycast(near + engine::Vec3(0, 30, 0), {0, -1, 0}, 100.0f,
+                                           engine::LayerMask::of({0}));
+    ASSERT_TRUE(ground);
+    aimWithDrags(ground->point);
+    ASSERT_TRUE(musicPlaying());
+    ASSERT_TRUE(game.press("FireButton"));
+    EXPECT_TRUE(sounding(FX::Alert));
+    EXPECT_FALSE(musicPlaying());
+    const double alertLength = game::SoundManager::Instance->voiceFor(FX::Alert)->clip().length();
+    game.seconds(alertLength - 0.2);
+    EXPECT_FALSE(musicPlaying());
+    game.seconds(0.4);
+    EXPECT_TRUE(musicPlaying());
+    EXPECT_FALSE(gpm->isLevelEnd) << "level 0 is no hostage level";
+    EXPECT_EQ(level->killCount, 0);
+    EXPECT_EQ(game.errorsLogged(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Writes the level prefabs data/levels/Level01..20.json and the scenery models they use.
+
+    tools/level-gen/levelgen.py                      # every level and model
+    tools/level-gen/levelgen.py --preview 7 --mode snow   # also data/scenes/LevelPreview.json for level 7
+
+Deterministic: each level has its own seed. Needs only python3 and libstb (the engine's noise library).
+"""
+
+import argparse
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from levels import BUILDERS, EARTH, SNOWY  # noqa: E402
+from models import MODELS, model_json  # noqa: E402
+from scene import EYE, GRASS_LIFT, SNOW_LIFT, obj, r2  # noqa: E402
+from terrain import dumps  # noqa: E402
+
+DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
+
+
+def ground(L, colors, lift):
+    return obj("Ground", [0, lift, 0], tag="Ground", components=[{
+        "type": "Terrain", "heightField": L.hf.to_json(), "colors": colors, "flat": True, "snapChildren": False}])
+
+
+def snowfall(L):
+    x, z = L.ahead(18)
+    return obj("Snowfall", [x, L.vantage_floor() + 16, z], [90, 0, 0], components=[{
+        "type": "ParticleSystem", "emissionRate": 45, "lifetime": 13, "startSpeed": 1.2, "startSize": 0.09,
+        "endSize": 0.09, "startColor": [1, 1, 1, 0.9], "endColor": [1, 1, 1, 0.5], "gravity": [0.25, -0.5, 0.1],
+        "coneAngle": 10, "shapeRadius": 26, "maxParticles": 600, "seed": L.seed,
+        "material": {"shader": "particle", "blend": "alpha"}}])
+
+
+def assemble(L):
+    floor = L.vantage_floor()
+    vantage = obj("VantagePoint", [L.vx, floor, L.vz], [0, L.yaw, 0])
+    tx, tz = L.ahead(L.dmid)
+    ty = L.h(tx, tz)
+    near_x, near_z = L.ahead(L.dist[0])
+    far_x, far_z = L.ahead(L.dist[1])
+    half = 0.5 * (L.dist[1] - L.dist[0])
+    target = obj("TargetArea", [tx, ty, tz], [0, L.yaw, 0], children=[
+        obj("Near", [0, L.h(near_x, near_z) - ty, -half]),
+        obj("Far", [0, L.h(far_x, far_z) - ty, half])])
+
+    batch = {"type": "StaticBatch"}
+    collider = L.hf.collider()
+    static_children = []
+    if not L.moving:
+        static_children = [ground(L, L.base_colors or EARTH, 0.0), collider] + L.static
+    summer = [ground(L, L.ground, GRASS_LIFT)] + ([collider] if L.moving else []) + L.summer
+    winter = [ground(L, SNOWY, SNOW_LIFT)] + ([collider] if L.moving else []) + L.winter
+    if L.snowfall:
+        winter.append(snowfall(L))
+
+    day = obj("DayLight", rot=[L.sun[0], L.sun[1], 0], components=[{
+        "type": "Light", "lightType": "directional", "color": L.sun_color, "intensity": L.sun_intensity}])
+    # Lamps and glows sit in level space, so the moon's turn lives on a child of its own.
+    night_children = [obj("Moon", rot=[L.moon[0], L.moon[1], 0], components=[
+        {"type": "Light", "lightType": "directional", "color": [0.55, 0.62, 0.85], "intensity": 0.35}])]
+    for i, (x, y, z, color, intensity, rng) in enumerate(L.lamps[:4]):
+        night_children.append(obj(f"Lamp{i}", [x, y, z], components=[{
+            "type": "Light", "lightType": "point", "color": list(color), "intensity": intensity, "range": rng}]))
+    night_children += L.glows
+    night = obj("NightLight", active=False, children=night_children, components=[batch] if len(L.glows) > 1 else None)
+
+    script = {"type": "LevelScript", "_animals": [], "_sMs": [], "_otherAnimals": [],
+              "isHostageLevel": bool(L.flags.get("isHostageLevel")), "isAlerted": bool(L.flags.get("isAlerted")),
+              "isMovingVehicle": L.moving, "Vehicle": "./Vehicle" if L.moving else None,
+              "StaticEnvironment": "./StaticEnvironment", "dayLight": "./DayLight", "nightLight": "./NightLight",
+              "dayNightEnv": "./DayNightEnv", "snowEnv": "./SnowEnv"}
+    paths = [e for e in L.extra if e["name"] != "Vehicle"]
+    vehicle = [e for e in L.extra if e["name"] == "Vehicle"]
+    children = [vantage, target,
+                obj("StaticEnvironment", components=[batch] if static_children else None, children=static_children),
+                obj("DayNightEnv", components=[batch], children=summer),
+                obj("SnowEnv", active=False, components=[batch], children=winter),
+                day, night] + vehicle
+    if paths:
+        children.append(obj("Paths", children=paths))
+    return {"object": obj(L.title, components=[script], children=children)}
+
+
+def check(L):
+    notes = []
+    bad = L.check_sight()
+    if bad:
+        notes.append(f"no clear sight to {bad}")
+    down, limit = L.check_pitch()
+    if down > limit - 2:
+        notes.append(f"near targets {down:.1f} deg below the eye, look limit {limit}")
+    ex, ez = L.vx, L.vz
+    if abs(ex) > L.half - 20 or abs(ez) > L.half - 20:
+        notes.append("vantage too close to the terrain edge")
+    fx, fz = L.ahead(L.dist[1])
+    if abs(fx) > L.half - 30 or abs(fz) > L.half - 30:
+        notes.append("far targets too close to the terrain edge")
+    return notes
+
+
+def preview_scene(L, mode):
+    """A camera at the vantage point over one level, lit for the mode, for looking at a level alone."""
+    floor = L.vantage_floor()
+    tx, tz = L.ahead(L.dmid)
+    dx, dy, dz = tx - L.vx, L.h(tx, tz) + 1.0 - (floor + EYE), tz - L.vz
+    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    overrides = []
+    if mode == "snow":
+        overrides.append({"path": "SnowEnv", "active": True})
+    if mode == "night":
+        overrides += [{"path": "NightLight", "active": True}, {"path": "DayLight", "active": False}]
+    instance = {"prefab": f"levels/{L.title}", "active": True}
+    if overrides:
+        instance["overrides"] = overrides
+    return {"objects": [
+        {"name": "RenderSettings", "components": [{"type": "RenderSettings", "environment": mode}]},
+        instance,
+        obj("Main Camera", [L.vx, floor + EYE, L.vz], [pitch, L.yaw, 0], tag="MainCamera", components=[
+            {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 1200,
+             "clearFlags": "sky"}])]}
+
+
+def write(path, value, row=None):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = dumps(value, row=row) + "\n"
+    with open(path, "w") as f:
+        f.write(text)
+    return len(text)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--data", default=DATA, help="data directory to write into")
+    ap.add_argument("--only", type=int, action="append", help="level index 0..19 (repeatable)")
+    ap.add_argument("--preview", type=int, help="write scenes/LevelPreview.json for this level index")
+    ap.add_argument("--mode", default="day", choices=["day", "snow", "night"])
+    ap.add_argument("--no-models", action="store_true")
+    args = ap.parse_args()
+
+    if not args.no_models:
+        for name in sorted(MODELS):
+            write(os.path.join(args.data, "models", f"{name}.json"), model_json(name))
+    problems = 0
+    for i, build in enumerate(BUILDERS):
+        if args.only and i not in args.only and i != args.preview:
+            continue
+        L = build()
+        size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L), row=65)
+        notes = check(L)
+        problems += len(notes)
+        plants = sum(v for k, v in L.counts.items() if k in ("pine", "oak", "birch", "acacia", "bush", "drybush"))
+        print(f"{L.title} {L.name:18s} {size / 1024:6.1f} KiB  plants {plants:3d}  props {len(L.static) + len(L.summer):4d}"
+              + ("  ! " + "; ".join(notes) if notes else ""))
+        if args.preview == i:
+            write(os.path.join(args.data, "scenes", "LevelPreview.json"), preview_scene(L, args.mode))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
