@@ -1,3 +1,4 @@
+#include "app/BuildInfo.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -15,7 +16,7 @@ using testing_support::TempDir;
 
 std::string dataDir() {
     const char* dir = std::getenv("RIDGELINE_DATA_DIR");
-    return dir ? dir : "";
+    return dir && *dir ? dir : app::sourceDataDir();
 }
 
 std::string readAll(const std::filesystem::path& file) {
@@ -33,9 +34,9 @@ std::string logsIn(const std::filesystem::path& dir) {
     return all;
 }
 
-#define REQUIRE_GAME_BINARY()                                                   \
-    if (GameProcess::binary().empty() || dataDir().empty()) {                   \
-        GTEST_SKIP() << "RIDGELINE_BIN and RIDGELINE_DATA_DIR come from ctest"; \
+#define REQUIRE_GAME_BINARY()                                 \
+    if (GameProcess::binary().empty() || dataDir().empty()) { \
+        GTEST_SKIP() << "no game binary or data to run";      \
     }
 
 TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesReachItsButtons) {

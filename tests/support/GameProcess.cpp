@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 extern char** environ;
@@ -28,8 +29,12 @@ std::string drain(int fd) {
 }  // namespace
 
 std::string GameProcess::binary() {
-    const char* bin = std::getenv("RIDGELINE_BIN");
-    return bin ? bin : "";
+    if (const char* bin = std::getenv("RIDGELINE_BIN"); bin && *bin) return bin;
+    // Test binaries are built one folder below the game's.
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto beside = self.parent_path().parent_path() / "ridgeline";
+    return !ec && std::filesystem::is_regular_file(beside, ec) ? beside.string() : "";
 }
 
 GameProcess GameProcess::run(const std::vector<std::string>& args) {

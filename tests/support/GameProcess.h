@@ -14,7 +14,7 @@ struct GameProcess {
     std::string out;
     std::string err;
 
-    // $RIDGELINE_BIN; empty when the test runner did not say.
+    // $RIDGELINE_BIN, else the game beside the test binary's folder; empty when there is none.
     static std::string binary();
     static GameProcess run(const std::vector<std::string>& args);
 

@@ -5,25 +5,26 @@
 
 namespace engine {
 
-void Mesh::changed() {
-    ++version_;
-    if (vertices.empty()) {
-        boundsMin_ = boundsMax_ = boundsCenter_ = Vec3(0);
-        boundsRadius_ = 0;
-        return;
-    }
-    boundsMin_ = boundsMax_ = vertices.front().position;
+void Mesh::changed() { ++version_; }
+
+const Mesh::Bounds& Mesh::bounds() const {
+    if (boundsVersion_ == version_) return bounds_;
+    boundsVersion_ = version_;
+    bounds_ = Bounds{};
+    if (vertices.empty()) return bounds_;
+    bounds_.min = bounds_.max = vertices.front().position;
     for (const Vertex& v : vertices) {
-        boundsMin_ = glm::min(boundsMin_, v.position);
-        boundsMax_ = glm::max(boundsMax_, v.position);
+        bounds_.min = glm::min(bounds_.min, v.position);
+        bounds_.max = glm::max(bounds_.max, v.position);
     }
-    boundsCenter_ = (boundsMin_ + boundsMax_) * 0.5f;
+    bounds_.center = (bounds_.min + bounds_.max) * 0.5f;
     float r2 = 0;
     for (const Vertex& v : vertices) {
-        Vec3 d = v.position - boundsCenter_;
+        Vec3 d = v.position - bounds_.center;
         r2 = std::max(r2, glm::dot(d, d));
     }
-    boundsRadius_ = std::sqrt(r2);
+    bounds_.radius = std::sqrt(r2);
+    return bounds_;
 }
 
 void Mesh::recalculateNormals() {

@@ -24,13 +24,13 @@ public:
     std::size_t triangleCount() const { return indices.size() / 3; }
     bool empty() const { return indices.empty(); }
 
-    // Call after editing the arrays: refreshes the bounds and asks for a new upload.
+    // Call after editing the arrays: marks the bounds stale and asks for a new upload.
     void changed();
     std::uint64_t version() const { return version_; }
-    Vec3 boundsCenter() const { return boundsCenter_; }
-    float boundsRadius() const { return boundsRadius_; }
-    Vec3 boundsMin() const { return boundsMin_; }
-    Vec3 boundsMax() const { return boundsMax_; }
+    Vec3 boundsCenter() const { return bounds().center; }
+    float boundsRadius() const { return bounds().radius; }
+    Vec3 boundsMin() const { return bounds().min; }
+    Vec3 boundsMax() const { return bounds().max; }
 
     // Averages face normals over shared vertices: smooth within each separately indexed patch.
     void recalculateNormals();
@@ -41,11 +41,16 @@ public:
     void append(const Mesh& other, const Mat4& transform);
 
 private:
+    struct Bounds {
+        Vec3 min{0}, max{0}, center{0};
+        float radius = 0;
+    };
+    // Worked out on first use: batching appends thousands of parts, and a full pass per append is quadratic.
+    const Bounds& bounds() const;
+
     std::uint64_t version_ = 0;
-    Vec3 boundsCenter_{0};
-    float boundsRadius_ = 0;
-    Vec3 boundsMin_{0};
-    Vec3 boundsMax_{0};
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine
