@@ -180,7 +180,12 @@ void LevelOutcome::sniperKilledPlayer(GamePlayManager& gpm) {
 void LevelOutcome::animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* animal) {
     if (animal) {
         if (auto* mover = animal->getComponent<engine::SplineMover>()) mover->stop();
-        if (auto* anim = animal->getComponentInChildren<engine::Animation>()) anim->crossFade("Attack");
+        if (auto* anim = animal->getComponentInChildren<engine::Animation>()) {
+            const auto& states = anim->states();
+            const bool hasAttack = std::any_of(states.begin(), states.end(),
+                                               [](const auto& s) { return s->name() == "Attack"; });
+            if (hasAttack) anim->crossFade("Attack");
+        }
     }
     if (gpm.isLevelEnd) return;
     gpm.isLevelEnd = true;

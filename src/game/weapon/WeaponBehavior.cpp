@@ -122,7 +122,7 @@ void WeaponBehavior::InitializeWeapon() {
     firingPauseMinimumTime = fireRate;
     const double sinceLoad = world().clock().timeSinceSceneLoad();
     if (unarmed || sinceLoad <= kLevelStartGuard || !rackSwitching()) return;
-    stopSequence("Reload");
+    stopReload();
     setReloading(false);
     startTime = static_cast<float>(world().clock().time());
     readyTimeAmt = readyTime;
@@ -301,7 +301,7 @@ void WeaponBehavior::Fire() {
     nextFireTime += fireRate;
 
     restartSequence("FireOneShot", FireOneShot());
-    stopSequence("Reload");
+    stopReload();
     setReloading(false);
     clearOtherVoice();
     if (loadsRoundByRound()) forgetPartialReload();
@@ -496,9 +496,9 @@ engine::Sequence WeaponBehavior::Reload() {
             reloadStartTime = now;
             burstState = false;
             burstShotsFired = 0;
-            onReloadingWeapon.raise(true);
+            announceReloading(true);
             co_await engine::waitSeconds(reloadTime);
-            onReloadingWeapon.raise(false);
+            announceReloading(false);
             transferMagazine();
             onBulletsUpdate.raise(bulletsPerClip, bulletsLeft);
             co_return;
@@ -510,9 +510,9 @@ engine::Sequence WeaponBehavior::Reload() {
             burstState = false;
             burstShotsFired = 0;
         } else {
-            onReloadingWeapon.raise(true);
+            announceReloading(true);
             co_await engine::waitSeconds(reloadTime);
-            onReloadingWeapon.raise(false);
+            announceReloading(false);
         }
         firstPass = false;
 
@@ -571,14 +571,13 @@ void WeaponBehavior::handleReloadInterrupt(float now) {
 }
 
 void WeaponBehavior::interruptReload(float now) {
-    stopSequence("Reload");
+    stopReload();
     setReloading(false);
     for (const char* clip :
          {"CameraReloadMP5", "CameraReloadAK47", "CameraReloadPistol", "CameraReloadSingle"}) {
         if (auto* s = clipState(CameraAnimationComponent.get(), clip)) s->setNormalizedTime(1.0f);
     }
     if (!loadsRoundByRound() && now - reloadStartTime > reloadTime * 0.5f && !sprintReloadState) {
-        onReloadingWeapon.raise(false);
         transferMagazine();
         onBulletsUpdate.raise(bulletsPerClip, bulletsLeft);
         sprintReloadState = true;
@@ -591,6 +590,17 @@ void WeaponBehavior::interruptReload(float now) {
     } else {
         playWeaponAnimation("Reload", reloadAnimSpeed * -1.5f, kReloadFade);
     }
+}
+
+// A reload stopped halfway still tells its listeners it is over, or the scope would wait for it forever.
+void WeaponBehavior::stopReload() {
+    stopSequence("Reload");
+    if (reloadAnnounced_) announceReloading(false);
+}
+
+void WeaponBehavior::announceReloading(bool startOrEnd) {
+    reloadAnnounced_ = startOrEnd;
+    onReloadingWeapon.raise(startOrEnd);
 }
 
 void WeaponBehavior::forgetPartialReload() {

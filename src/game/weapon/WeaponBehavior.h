@@ -215,6 +215,8 @@ private:
     // The struck ray, and below a water surface the ray that goes on.
     void resolveRayHit(const engine::RaycastHit& hit, engine::Vec3 directionArg);
     void forgetPartialReload();
+    void stopReload();
+    void announceReloading(bool startOrEnd);
 
     void setReloading(bool reloading);
     void playWeaponAnimation(const std::string& name, float speed, float fade);
@@ -224,6 +226,7 @@ private:
     friend class HitResolution;
 
     bool reloading_ = false;
+    bool reloadAnnounced_ = false;
     bool audioDisabled_ = false;
     bool wasSprinting_ = false;
     double lastClockSample_ = -1.0e9;

@@ -208,6 +208,7 @@ TEST_F(WeaponFiring, SprintingHalfwayThroughAReloadFinishesItOnlyPastHalfTime) {
         motor->sprintActive = false;
         motor->inputY = 0;
         if (world.clock().timeSinceSceneLoad() < 2.5) settle();
+        EventRecord record;
         EXPECT_TRUE(gun->CheckForReload());
         seconds(c.sprintAfter);
         motor->sprintActive = true;
@@ -215,6 +216,7 @@ TEST_F(WeaponFiring, SprintingHalfwayThroughAReloadFinishesItOnlyPastHalfTime) {
         frame();
         EXPECT_FALSE(gun->isReloading());
         EXPECT_EQ(gun->bulletsLeft, c.bulletsAfter);
+        EXPECT_EQ(record.count("reloading false"), 1) << "a stopped reload still ends for its listeners";
         seconds(1.0f);
         EXPECT_EQ(gun->bulletsLeft, c.bulletsAfter) << "nothing arrives later";
         motor->sprintActive = false;

@@ -5,6 +5,7 @@
 #include "game/weapon/WeaponBehavior.h"
 #include "kit/HitEffects.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct GunCase {
     bool semiAuto;
     float zoomFOV;
 };
+
+std::ostream& operator<<(std::ostream& os, const GunCase& c) { return os << "Gun" << c.slot; }
 
 class WeaponPrefab : public ShotWorld, public ::testing::WithParamInterface<GunCase> {};
 
