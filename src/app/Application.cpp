@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneModule.h"
+#include "game/services/Services.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,7 @@ bool Application::init(std::string& error) {
 
     if (options_.headless) engine::log::setConsoleLevelWarn();
     engine::log::openFile(stateDir_.string());
+    game::Services::setStateDir(stateDir_);
     engine::Resources::setDataDir(dataDir_);
     engine::setSettings(engine::SettingsStore::open(saveDir_.string()));
     engine::Random::seed(options_.seed);
