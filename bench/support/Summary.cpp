@@ -1,5 +1,6 @@
 #include "Summary.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +23,9 @@ double CapturingReporter::meanTime(const std::string& name) const {
 
 void summary(const std::string& name, double value, const std::string& unit) {
     char line[256];
-    std::snprintf(line, sizeof line, "%s: %.3g %s", name.c_str(), value, unit.c_str());
+    // Three significant digits, but never exponent notation for large figures (1210 ms, not 1.21e+03).
+    const char* format = std::fabs(value) >= 100.0 ? "%s: %.0f %s" : "%s: %.3g %s";
+    std::snprintf(line, sizeof line, format, name.c_str(), value, unit.c_str());
     std::printf("%s\n", line);
     if (const char* file = std::getenv("RIDGELINE_BENCH_SUMMARY")) std::ofstream(file, std::ios::app) << line << "\n";
 }

@@ -1,7 +1,9 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/AutoplayRunner.h"
 #include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
+#include "game/services/NativeDialogs.h"
 
 #include <chrono>
 #include <iostream>
@@ -9,6 +11,7 @@
 namespace app {
 
 int runHeadless(Application& application, const Options& options) {
+    if (options.autoplay) return AutoplayRunner::run(application, options);
     std::string error;
     if (!application.loadFirstScene(error)) {
         std::cerr << "ridgeline: " << error << "\n";
@@ -21,10 +24,15 @@ int runHeadless(Application& application, const Options& options) {
     double maxSeconds = options.seconds >= 0 ? options.seconds : (maxFrames < 0 ? 600.0 : -1.0);
     auto start = std::chrono::steady_clock::now();
     long frames = 0;
-    while ((maxFrames < 0 || frames < maxFrames) && (maxSeconds < 0 || frames * double(options.dt) < maxSeconds)) {
+    // Quitting from the game's own dialog ends the run with its report, as a frame limit does.
+    bool quit = false;
+    game::NativeDialogs::setQuitHandler([&quit] { quit = true; });
+    while (!quit && (maxFrames < 0 || frames < maxFrames) &&
+           (maxSeconds < 0 || frames * double(options.dt) < maxSeconds)) {
         world.tick(options.dt);
         ++frames;
     }
+    game::NativeDialogs::setQuitHandler(nullptr);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.report == "json") std::cout << application.report(frames, wall).dump() << std::endl;
     return 0;

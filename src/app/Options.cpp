@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/AutoplayGoal.h"
 #include "app/BuildInfo.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--level", o.level, "Start this level (1-20) of --mode")->check(CLI::Range(1, 20));
     cli.add_option("--mode", o.mode, "Mode of --level")->check(CLI::IsMember({"day", "snow", "night"}));
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    cli.add_option("--fail", o.fail, "With --autoplay: play for this fail hint instead of completing")
+        ->check(CLI::IsMember(AutoplayGoal::seekableHints()));
     cli.add_option("--seed", o.seed, "Seed of the game's random numbers");
     std::vector<std::string> pressTags;
     std::vector<double> pressTimes;
@@ -46,6 +49,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     }
     if (o.autoplay && o.level < 0) {
         std::cerr << "ridgeline: --autoplay needs --level\n";
+        return 64;
+    }
+    if (!o.fail.empty() && !o.autoplay) {
+        std::cerr << "ridgeline: --fail needs --autoplay\n";
         return 64;
     }
     if (pressTags.size() != pressTimes.size()) {

@@ -28,6 +28,8 @@ struct Options {
     int level = -1;  // as the player counts: 1..20
     std::string mode;
     bool autoplay = false;
+    // With --autoplay: the fail hint the bot plays for, by its enumerator name; empty to complete.
+    std::string fail;
     unsigned seed = 12345;
     std::vector<ScriptedPress> presses;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlInputSource.h"
+#include "game/services/NativeDialogs.h"
 
 #include <SDL.h>
 
@@ -173,6 +174,8 @@ int runWindow(Application& application, const Options& options) {
     auto last = start;
     long frames = 0;
     int exitCode = 0;
+    // Quitting from the game's own dialog ends the loop like closing the window does.
+    game::NativeDialogs::setQuitHandler([&s] { s.quit = true; });
     while (!s.quit) {
         s.pumpEvents();
         auto now = Clock::now();
@@ -193,6 +196,7 @@ int runWindow(Application& application, const Options& options) {
         if (options.frames >= 0 && frames >= options.frames) break;
         if (options.seconds >= 0 && world.clock().time() >= options.seconds) break;
     }
+    game::NativeDialogs::setQuitHandler(nullptr);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (options.report == "json") {
         double wall = std::chrono::duration<double>(Clock::now() - start).count();

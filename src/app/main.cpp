@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     if (auto code = app::parseOptions(argc, argv, options)) return *code;
     app::LevelStart::adjustOptions(options);
     app::Application application(options);
+    // Without a display the window run stops with its one-line hint, before sound and settings start
+    // and log their own complaints; runWindow checks the display before it touches the application.
+    if (!options.headless && !app::displayAvailable()) return app::runWindow(application, options);
     std::string error;
     if (!application.init(error)) {
         std::cerr << "ridgeline: " << error << "\n";

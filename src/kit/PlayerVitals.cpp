@@ -22,6 +22,16 @@ void PlayerVitals::ApplyDamage(float damage, engine::GameObject* /*attacker*/, b
     OnHit.raise(hitPoints / 100.0f);
 }
 
+void PlayerVitals::setZoomHold(bool held) {
+    const SightZoom* zoom = sightZoom.get();
+    if (held) {
+        zoomed = isAlive() && !(zoom && zoom->reloading);
+    } else if (zoomHeld_) {
+        zoomed = false;
+    }
+    zoomHeld_ = held;
+}
+
 void PlayerVitals::reflect(engine::Reflection<PlayerVitals>& r) {
     r.field("hitPoints", &PlayerVitals::hitPoints)
         .field("invulnerable", &PlayerVitals::invulnerable)

@@ -36,8 +36,15 @@ public:
 
     void ApplyDamage(float damage);
     void ApplyDamage(float damage, engine::GameObject* attacker, bool melee);
+    // The zoom input, every frame: while it is held the player is zoomed, except while the gun reloads
+    // (the reload drops the scope and it comes back afterwards). Letting go unzooms once; while the
+    // input stays up the flag is left to others.
+    void setZoomHold(bool held);
 
     static void reflect(engine::Reflection<PlayerVitals>& r);
+
+private:
+    bool zoomHeld_ = false;
 };
 
 }  // namespace kit

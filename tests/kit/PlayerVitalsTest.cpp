@@ -1,6 +1,7 @@
 #include "kit/PlayerVitals.h"
 
 #include "engine/core/World.h"
+#include "kit/SightZoom.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,37 @@ TEST_F(Vitals, NothingIsTakenWhileInvulnerableOrForNoDamage) {
     player->ApplyDamage(-5);
     EXPECT_EQ(player->hitPoints, 100.0f);
     EXPECT_TRUE(listener->seen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VitalsZoom, TheZoomInputHoldsTheScopeExceptWhileReloadingAndLettingGoDropsIt) {
+    engine::World world;
+    engine::GameObject* body = world.createObject("FPS Player");
+    auto* player = body->addComponent<kit::PlayerVitals>();
+    auto* sight = body->addComponent<kit::SightZoom>();
+    player->sightZoom = sight;
+
+    player->setZoomHold(true);
+    EXPECT_TRUE(player->zoomed);
+    sight->reloading = true;
+    player->setZoomHold(true);
+    EXPECT_FALSE(player->zoomed) << "the reload drops the scope";
+    sight->reloading = false;
+    player->setZoomHold(true);
+    EXPECT_TRUE(player->zoomed) << "and it comes back with the input still held";
+    player->setZoomHold(false);
+    EXPECT_FALSE(player->zoomed);
+
+    player->zoomed = true;
+    player->setZoomHold(false);
+    EXPECT_TRUE(player->zoomed) << "an input that stays up leaves the flag to others";
+
+    player->ApplyDamage(500);
+    player->setZoomHold(true);
+    EXPECT_FALSE(player->zoomed) << "no scope for a dead player";
 }
 
 }  // namespace

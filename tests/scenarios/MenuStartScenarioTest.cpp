@@ -4,10 +4,12 @@
 #include "engine/platform/Settings.h"
 #include "game/menus/SoundManager.h"
 #include "game/state/Constants.h"
+#include "support/GameProcess.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -67,6 +69,25 @@ TEST(MenuStartScenario, AnEmptySaveStartsOnTheMenuWithMusicAndTheWelcomeBonus) {
     EXPECT_FALSE(game.isActive(kWelcome));
     EXPECT_EQ(game.storedInt(Constants::coins), 1000);
     EXPECT_EQ(game.text("/HeaderFooter/Header/Coins/Value"), "1000");
+}
+
+TEST(MenuStartScenario, AWindowStartWithoutADisplaySaysSoInOneLine) {
+    if (testing_support::GameProcess::binary().empty()) GTEST_SKIP() << "no game binary to run";
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing_support::TempDir save;
+    auto run = testing_support::GameProcess::run({"--save-dir", save.str()});
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("xvfb-run"), std::string::npos) << run.err;
 }
 
 }  // namespace

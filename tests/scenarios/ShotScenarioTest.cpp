@@ -11,6 +11,7 @@
 #include "game/menus/SoundManager.h"
 #include "game/state/Constants.h"
 #include "game/state/EconomyManager.h"
+#include "game/state/SessionManager.h"
 #include "game/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,9 @@ bool musicPlaying() {
     return voice && voice->isPlaying();
 }
 
-// Level 0 in Day mode with the objective started, and a shipped deer standing in the level's target
-// area a little right of the vantage point's line of sight, on the ground.
+// Level 0 in Day mode with the objective started, and a shipped deer standing on the ground a little
+// right of the vantage point's line of sight, nearer than the bullet-time camera's least distance, so
+// every shot resolves at once.
 class ShotScenario : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +55,7 @@ protected:
         level = gpm->_currentLevelScript.get();
         ASSERT_NE(level, nullptr);
         const engine::Vec3 vantage = gpm->_playerTransforms[0]->position();
-        const engine::Vec3 spot = vantage + engine::Vec3(6.0f, 0.0f, 45.0f);
+        const engine::Vec3 spot = vantage + engine::Vec3(3.0f, 0.0f, 15.0f);
         auto ground = engine::Physics::raycast(spot + engine::Vec3(0, 60, 0), {0, -1, 0}, 200.0f,
                                                engine::LayerMask::of({0}));
         ASSERT_TRUE(ground) << "the level's terrain under the target spot";
@@ -116,6 +118,7 @@ TEST_F(ShotScenario, AHeadShotOnTheDeerCompletesTheFirstLevel) {
     aimWithDrags(headPoint());
     ASSERT_TRUE(game.press("FireButton"));
 
+    EXPECT_FALSE(game::SessionManager::isSlowMotion()) << "too near for the bullet-time camera";
     EXPECT_TRUE(game.logged("Head Shot"));
     EXPECT_TRUE(gpm->headShotText->activeInHierarchy());
     EXPECT_TRUE(sounding(FX::HeadShot));

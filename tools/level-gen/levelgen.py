@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from animals import populate  # noqa: E402
 from levels import BUILDERS, EARTH, SNOWY  # noqa: E402
 from models import MODELS, model_json  # noqa: E402
 from scene import EYE, GRASS_LIFT, SNOW_LIFT, obj, r2  # noqa: E402
@@ -37,7 +38,7 @@ def snowfall(L):
         "material": {"shader": "particle", "blend": "alpha"}}])
 
 
-def assemble(L):
+def assemble(L, herd=None):
     floor = L.vantage_floor()
     vantage = obj("VantagePoint", [L.vx, floor, L.vz], [0, L.yaw, 0])
     tx, tz = L.ahead(L.dmid)
@@ -82,13 +83,17 @@ def assemble(L):
                 obj("DayNightEnv", components=[batch], children=summer),
                 obj("SnowEnv", active=False, components=[batch], children=winter),
                 day, night] + vehicle
+    if herd:
+        script.update(herd.script())
+        children.append(obj("Animals", children=herd.objects()))
+        paths += herd.paths()
     if paths:
         children.append(obj("Paths", children=paths))
     return {"object": obj(L.title, components=[script], children=children)}
 
 
-def check(L):
-    notes = []
+def check(L, herd=None):
+    notes = list(herd.notes) if herd else []
     bad = L.check_sight()
     if bad:
         notes.append(f"no clear sight to {bad}")
@@ -151,11 +156,14 @@ def main():
         if args.only and i not in args.only and i != args.preview:
             continue
         L = build()
-        size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L), row=65)
-        notes = check(L)
+        herd = populate(L)
+        size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L, herd), row=65)
+        notes = check(L, herd)
         problems += len(notes)
         plants = sum(v for k, v in L.counts.items() if k in ("pine", "oak", "birch", "acacia", "bush", "drybush"))
+        fauna = f"  animals {len(herd.animals):2d}" if herd else ""
         print(f"{L.title} {L.name:18s} {size / 1024:6.1f} KiB  plants {plants:3d}  props {len(L.static) + len(L.summer):4d}"
+              + fauna
               + ("  ! " + "; ".join(notes) if notes else ""))
         if args.preview == i:
             write(os.path.join(args.data, "scenes", "LevelPreview.json"), preview_scene(L, args.mode))

@@ -158,8 +158,14 @@ def level_01():
     L = Level(1, "Meadow Stags", 320, 3.0, 0.014, (50, 80), (-50, 50, -15, 15))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 70, 0.0)
+    # A pond on the right of the meadow, where one stag goes to drink.
+    px, pz = L.ahead(78, 30)
+    L.hf.basin(px, pz, 13, 1.4)
     raise_vantage(L, 3.2, 24)
     L.ground, L.sun = MEADOW, (48, -20)
+    L.water(px, pz, 9.5, -0.55)
+    L.block(px, pz, 12)
+    L.marks["pond"] = (px, pz, 8.5)
     # The dry-stone wall runs across the left of the meadow and on behind it.
     for i in range(34):
         t = i / 33
@@ -274,6 +280,7 @@ def level_04():
     L.ground, L.sun = LUSH, (38, 50)
     # Pasture, fenced with gaps for the boars.
     px0, px1, pz0, pz1 = -42, 42, tz - 22, tz + 26
+    L.marks["pasture"] = (px0, px1, pz0, pz1)
     for a, b in (((px0, pz0), (-12, pz0)), ((12, pz0), (px1, pz0)), ((px0, pz0), (px0, pz1)),
                  ((px1, pz0), (px1, pz1 - 14)), ((px0, pz1), (-6, pz1))):
         fence_line(L, a, b, 2)
@@ -359,6 +366,7 @@ def level_07():
             radius = r
             break
     L.water(cx, cz, radius + 2, level, ice=False)
+    L.marks["lake"] = (cx, cz, radius)
     L.block(cx, cz, radius + 1)
     shore = []
     for k in range(90):

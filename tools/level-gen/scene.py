@@ -144,6 +144,7 @@ class Level:
         self.water_level = None
         self.collide_test = None  # the targets float here where the ground is lower (lakes)
         self.counts = {}
+        self.marks = {}     # places the animals need: pond, pasture, lake
         self.warnings = []
 
     # --- geometry -------------------------------------------------------------------------------
@@ -384,4 +385,5 @@ class Level:
         x, z = self.ahead(self.dist[0])
         gy = self.h(x, z) if self.water_level is None else max(self.h(x, z), self.water_level)
         down = math.degrees(math.atan2(ey - gy, self.dist[0]))
-        return down, -self.look[2]
+        # The look's pitch grows downwards, so maxY is the limit below the horizon.
+        return down, self.look[3]

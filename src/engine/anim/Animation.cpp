@@ -9,6 +9,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// A clip listed by its path inside the clip folder ("animals/Doe/Walk") plays under its file name
+// ("Walk"), so the players of several models can each hold their own clip of one name.
+std::string stateNameOf(const std::string& clipName) {
+    std::size_t slash = clipName.rfind('/');
+    return slash == std::string::npos ? clipName : clipName.substr(slash + 1);
+}
+
+}  // namespace
 
 void Animation::reflect(Reflection<Animation>& r) {
     r.field("clips", &Animation::clips)
@@ -42,7 +52,7 @@ void Animation::loadListedClips() {
     auto load = [this](const std::string& name) {
         if (name.empty() || find(name) || missing_.count(name)) return;
         if (auto c = ClipLibrary::find(name)) {
-            addClip(std::move(c), name);
+            addClip(std::move(c), stateNameOf(name));
         } else {
             missing_.insert(name);
         }
@@ -52,8 +62,9 @@ void Animation::loadListedClips() {
 }
 
 AnimationState* Animation::find(const std::string& name) const {
+    const std::string wanted = stateNameOf(name);
     for (const auto& s : states_) {
-        if (s->name() == name) return s.get();
+        if (s->name() == wanted) return s.get();
     }
     return nullptr;
 }
@@ -68,7 +79,7 @@ AnimationState* Animation::state(const std::string& name) {
 
 AnimationState* Animation::addClip(std::shared_ptr<const AnimationClip> c, const std::string& stateName) {
     if (!c) return nullptr;
-    std::string name = stateName.empty() ? c->name : stateName;
+    std::string name = stateName.empty() ? stateNameOf(c->name) : stateName;
     if (AnimationState* existing = find(name)) return existing;
     states_.push_back(std::make_unique<AnimationState>(name, std::move(c)));
     missing_.erase(name);

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// Plays clips on its object and descendants. States are named after their clips. The animation
+// Plays clips on its object and descendants. States are named after their clips; a clip listed by
+// its folder path ("animals/Doe/Walk") gives the state its file name ("Walk"). The animation
 // system advances every enabled player once per frame in game time, after the components' update.
 class Animation : public Component {
 public:

@@ -86,6 +86,30 @@ struct Builder {
         ctx.setPath(base);
     }
 
+    void readField(Component& c, const TypeInfo& info, const std::string& name, const nlohmann::json& value) {
+        const FieldInfo* f = info.findField(name);
+        if (!f) {
+            ctx.error("component " + info.name + " has no field '" + name + "'");
+            return;
+        }
+        f->read(c, value, ctx);
+    }
+
+    // "type", "enabled" and "fields" are the loader's own keys, so a field of one of those names is set
+    // through a nested "fields" object.
+    void readNestedFields(Component& c, const TypeInfo& info, const nlohmann::json& j) {
+        if (!j.is_object()) {
+            ctx.error("fields must be an object");
+            return;
+        }
+        std::string base = ctx.path();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            ctx.setPath(base + "/" + it.key());
+            readField(c, info, it.key(), it.value());
+        }
+        ctx.setPath(base);
+    }
+
     void readFields(Component& c, const TypeInfo& info, const nlohmann::json& j) {
         std::string base = ctx.path();
         for (auto it = j.begin(); it != j.end(); ++it) {
@@ -99,12 +123,11 @@ struct Builder {
                 }
                 continue;
             }
-            const FieldInfo* f = info.findField(it.key());
-            if (!f) {
-                ctx.error("component " + info.name + " has no field '" + it.key() + "'");
+            if (it.key() == "fields") {
+                readNestedFields(c, info, it.value());
                 continue;
             }
-            f->read(c, it.value(), ctx);
+            readField(c, info, it.key(), it.value());
         }
         ctx.setPath(base);
     }

@@ -50,6 +50,8 @@ public:
     const std::string& activeScene() const { return active_; }
     bool hasPendingLoad() const { return pendingNow_.has_value() || static_cast<bool>(pendingAsync_); }
     bool sceneExists(const std::string& name) const;
+    // A background load is waiting only for its allowSceneActivation (a loading screen's hold).
+    bool loadHeld() const { return !pendingNow_ && pendingAsync_ && !pendingAsync_->allowSceneActivation; }
 
     void endFrame(World& world) override;
 

@@ -1,11 +1,14 @@
 #include "game/gameplay/GamePlayManager.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/actors/AnimalBehaviour.h"
+#include "game/bullettime/Bullet.h"
+#include "game/bullettime/BulletTimeDecision.h"
 #include "game/gameplay/LevelOutcome.h"
 #include "game/gameplay/ModeUnlock.h"
 #include "game/gameplay/Wallet.h"
@@ -53,6 +56,15 @@ void setActive(const engine::Ref<C>& component, bool active) {
 }
 
 bool hasTag(const engine::GameObject* obj, const std::string& tag) { return obj && obj->tag() == tag; }
+
+// The gun's muzzle flash, by the name its artwork gives it.
+engine::GameObject* muzzleFlashOf(const engine::Transform& gun) {
+    for (engine::Transform* child : gun.children()) {
+        if (child->gameObject().name() == "MuzzleFlash") return &child->gameObject();
+        if (engine::GameObject* found = muzzleFlashOf(*child)) return found;
+    }
+    return nullptr;
+}
 
 const char* modeName() {
     switch (engine::settings().getInt(Constants::MOD_SELECTED, 0)) {
@@ -202,6 +214,47 @@ void GamePlayManager::HideRequiredObjects() {
     }
 }
 
+bool GamePlayManager::WeaponBehavior_BulletTimeEffect(kit::HitEffects* weaponEffectsComponent,
+                                                      WeaponBehavior* weaponBehaviour, engine::RaycastHit hit,
+                                                      engine::GameObject* bullet, float damageAmt,
+                                                      engine::Vec3 directionArg, engine::Vec3 playerPos,
+                                                      engine::Transform* myTransform, bool isPlayer,
+                                                      bool isExplosion) {
+    if (!bullet || !weaponBehaviour) return false;
+    if (!BulletTimeDecision::accepts(_currentLevelScript.get(), hit, *bullet)) return false;
+    SoundManager::PlayFX(SoundManager::FX::Fire);
+    if (engine::GameObject* mesh = weaponBehaviour->weaponMesh.get()) {
+        if (auto* animation = mesh->getComponent<engine::Animation>()) animation->stop();
+    }
+    weaponBehaviour->setEnabled(false);
+    startSequence("BulletTimeEffectCompleted", BulletTimeEffectCompleted(weaponBehaviour));
+    if (LevelScript* script = _currentLevelScript.get()) script->SlowDownEnvironment();
+    SoundManager::SetMusic(Music::GamePlay, MusicState::Pause);
+    SoundManager::StopFX(SoundManager::FX::Alert);
+    if (kit::PlayerVitals* player = fpsPlayerScript.get()) player->invulnerable = true;
+    HideRequiredObjects();
+    SessionManager::isSlowMotion() = true;
+    engine::GameObject* holder = world().createObject("BulletHolder");
+    holder->transform().setPositionAndRotation(bullet->transform().position(),
+                                               bullet->transform().rotation());
+    bullet->transform().setParent(&holder->transform());
+    bullet->setActive(true);
+    if (auto* flight = bullet->getComponent<Bullet>()) {
+        flight->SetAttributes(weaponEffectsComponent, hit, damageAmt, directionArg, playerPos, myTransform,
+                              isPlayer, isExplosion);
+    } else {
+        engine::log::errorf("GamePlayManager: the bullet-time object '{}' has no Bullet", bullet->name());
+    }
+    return true;
+}
+
+engine::Sequence GamePlayManager::BulletTimeEffectCompleted(WeaponBehavior* weaponBehaviour) {
+    engine::Ref<WeaponBehavior> weapon(weaponBehaviour);
+    co_await engine::waitSeconds(0.4f);
+    if (!weapon) co_return;
+    if (engine::GameObject* flash = muzzleFlashOf(weapon->gameObject().transform())) flash->setActive(false);
+}
+
 void GamePlayManager::onEnable() {
     kit::PlayerVitals::OnHit.add(this, &GamePlayManager::PlayerVitals_OnUpdateHealth);
     GamePlayUIManager::OnButtonDown.add(this, &GamePlayManager::GamePlayUIManager_OnButtonDown);
@@ -214,6 +267,7 @@ void GamePlayManager::onEnable() {
     SliderController::OnUpdateXFactor.add(this, &GamePlayManager::SliderController_OnUpdateXFactor);
     WeaponBehavior::onFireOneShot.add(this, &GamePlayManager::WeaponBehavior_onFireOneShot);
     WeaponBehavior::OnFirstShotMissed.add(this, &GamePlayManager::WeaponBehavior_OnFirstShotMissed);
+    WeaponBehavior::BulletTimeEffect.add(this, &GamePlayManager::WeaponBehavior_BulletTimeEffect);
     kit::CharacterHealth::OnCharacterDied.add(this, &GamePlayManager::CharacterHealth_OnCharacterDied);
     AnimalBehaviour::OnAnimalEscaped.add(this, &GamePlayManager::AnimalBehaviour_OnAnimalEscaped);
 }
@@ -230,6 +284,7 @@ void GamePlayManager::onDisable() {
     SliderController::OnUpdateXFactor.remove(this, &GamePlayManager::SliderController_OnUpdateXFactor);
     WeaponBehavior::onFireOneShot.remove(this, &GamePlayManager::WeaponBehavior_onFireOneShot);
     WeaponBehavior::OnFirstShotMissed.remove(this, &GamePlayManager::WeaponBehavior_OnFirstShotMissed);
+    WeaponBehavior::BulletTimeEffect.remove(this, &GamePlayManager::WeaponBehavior_BulletTimeEffect);
     kit::CharacterHealth::OnCharacterDied.remove(this, &GamePlayManager::CharacterHealth_OnCharacterDied);
     AnimalBehaviour::OnAnimalEscaped.remove(this, &GamePlayManager::AnimalBehaviour_OnAnimalEscaped);
     AdsUtility::hideBigBanner();

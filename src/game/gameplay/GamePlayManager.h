@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderCodecs.h"
@@ -22,9 +24,14 @@
 #include <string>
 #include <vector>
 
+namespace kit {
+class HitEffects;
+}
+
 namespace game {
 
 class InputControl;
+class WeaponBehavior;
 
 // The hub of the gameplay scene, one per scene load: it places the player at the level's vantage point,
 // fills the objective screen, equips the gun, activates and lights the level, starts it from the
@@ -104,6 +111,14 @@ public:
     void WeaponBehavior_OnFirstShotMissed();
     void WeaponBehavior_onFireOneShot();
     void ShotsCountAndText(int check);
+
+    // The bullet-time offer: true when the kill camera takes the shot over.
+    bool WeaponBehavior_BulletTimeEffect(kit::HitEffects* weaponEffectsComponent,
+                                         WeaponBehavior* weaponBehaviour, engine::RaycastHit hit,
+                                         engine::GameObject* bullet, float damageAmt,
+                                         engine::Vec3 directionArg, engine::Vec3 playerPos,
+                                         engine::Transform* myTransform, bool isPlayer, bool isExplosion);
+    engine::Sequence BulletTimeEffectCompleted(WeaponBehavior* weaponBehaviour);
 
     static void reflect(engine::Reflection<GamePlayManager>& r);
 

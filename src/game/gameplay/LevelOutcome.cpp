@@ -133,7 +133,7 @@ void LevelOutcome::characterDied(GamePlayManager& gpm) {
 void LevelOutcome::animalEscaped(GamePlayManager& gpm, engine::GameObject* animal) {
     if (gpm.isLevelEnd) return;
     const AnimalBehaviour* behaviour = animal ? animal->getComponent<AnimalBehaviour>() : nullptr;
-    const bool alerted = behaviour && behaviour->isAlerted();
+    const bool alerted = behaviour && behaviour->isAlerted;
     fail(gpm, alerted ? LevelFailHintEnum::ANIMAL_ESCAPED : LevelFailHintEnum::WORK_DONE, kFailDelay);
 }
 
@@ -180,7 +180,9 @@ void LevelOutcome::sniperKilledPlayer(GamePlayManager& gpm) {
 void LevelOutcome::animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* animal) {
     if (animal) {
         if (auto* mover = animal->getComponent<engine::SplineMover>()) mover->stop();
-        if (auto* anim = animal->getComponentInChildren<engine::Animation>()) {
+        if (auto* behaviour = animal->getComponent<AnimalBehaviour>()) {
+            behaviour->playAnimation(AnimalAnimEnum::Attack);
+        } else if (auto* anim = animal->getComponentInChildren<engine::Animation>()) {
             const auto& states = anim->states();
             const bool hasAttack = std::any_of(states.begin(), states.end(),
                                                [](const auto& s) { return s->name() == "Attack"; });

@@ -169,6 +169,7 @@ void InputControl::update() {
 
     fireHold = Input::getAxis("Xbox R Trigger") > 0.1f || fireHoldUI || firePressedThisFrame();
     zoomHold = zooming_now;
+    player->setZoomHold(zoomHold);
 
     readPadAxis(Input::getAxis("Xbox Dpad X"), {xboxDpadRightHold, xboxDpadLeftHold, xboxDpadRightPress,
                                                 xboxDpadLeftPress, xbdpRstate, xbdpLstate});

@@ -1,3 +1,4 @@
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -11,6 +12,24 @@ using engine::SceneLoader;
 using testing_support::Probe;
 
 namespace {
+
+enum class Hunt : int { Deer = 0, Wild = 1 };
+RIDGELINE_ENUM_NAMES(Hunt, {"Deer", 0}, {"Wild", 1})
+
+// Its fields carry the names the loader keeps for itself.
+class ReservedNames : public engine::Component {
+public:
+    Hunt type = Hunt::Deer;
+    bool enabled = false;
+    int count = 0;
+
+    static void reflect(engine::Reflection<ReservedNames>& r) {
+        r.field("type", &ReservedNames::type)
+            .field("enabled", &ReservedNames::enabled)
+            .field("count", &ReservedNames::count);
+    }
+};
+RIDGELINE_COMPONENT(ReservedNames, "ReservedNames");
 
 struct SceneLoaderTest : ::testing::Test {
     engine::World world;
@@ -125,6 +144,49 @@ TEST_F(SceneLoaderTest, PrefabsHaveTheirOwnIdsAndTakeOverrides) {
     GameObject* d3 = SceneLoader::instantiatePrefab(world, "prefabs/Deer");
     ASSERT_NE(d3, nullptr);
     EXPECT_EQ(d3->getComponent<Probe>()->other.get(), &d3->transform().find("Body/Head")->gameObject());
+}
+
+TEST_F(SceneLoaderTest, NestedFieldsSetFieldsNamedLikeTheLoadersKeys) {
+    dir.write("prefabs/Card.json", R"({"object": {"name": "Card",
+        "components": [{"type": "ReservedNames", "fields": {"type": "Wild"}, "count": 1}]}})");
+    auto r = load(R"({"objects": [
+      {"name": "Plain", "components": [{"type": "ReservedNames", "enabled": false,
+                                        "fields": {"type": "Wild", "enabled": true, "count": 4}}]},
+      {"prefab": "prefabs/Card", "name": "Kept"},
+      {"prefab": "prefabs/Card", "name": "Changed", "components": [{"type": "ReservedNames", "fields": {"type": 0}}]}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 0);
+    auto* plain = world.find("Plain")->getComponent<ReservedNames>();
+    EXPECT_EQ(plain->type, Hunt::Wild);
+    EXPECT_TRUE(plain->enabled) << "the nested one is the component's own field";
+    EXPECT_FALSE(static_cast<engine::Component*>(plain)->enabled())
+        << "the top-level one still switches the component";
+    EXPECT_EQ(plain->count, 4);
+    EXPECT_EQ(world.find("Kept")->getComponent<ReservedNames>()->type, Hunt::Wild);
+    auto* changed = world.find("Changed")->getComponent<ReservedNames>();
+    EXPECT_EQ(changed->type, Hunt::Deer) << "an instance's nested fields override the prefab's";
+    EXPECT_EQ(changed->count, 1);
+}
+
+TEST_F(SceneLoaderTest, BadNestedFieldsAreLoggedWithTheirPath) {
+    engine::log::Capture logs;
+    auto r = load(R"({"objects": [
+      {"name": "A", "components": [{"type": "ReservedNames", "fields": 3, "count": 2}]},
+      {"name": "B", "components": [{"type": "ReservedNames", "fields": {"type": "Moose", "nope": 1, "count": 5}}]}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 3);
+    EXPECT_EQ(world.find("A")->getComponent<ReservedNames>()->count, 2);
+    auto* b = world.find("B")->getComponent<ReservedNames>();
+    EXPECT_EQ(b->type, Hunt::Deer);
+    EXPECT_EQ(b->count, 5) << "the good fields beside a bad one still load";
+    std::string text = logs.text();
+    for (const char* needle :
+         {"/objects/0/components/0/fields: fields must be an object", "/objects/1/components/0/fields/type:",
+          "/objects/1/components/0/fields/nope: component ReservedNames has no field 'nope'"}) {
+        EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
+    }
 }
 
 }  // namespace

@@ -71,9 +71,12 @@ TEST_F(SceneManagerTest, BackgroundLoadHeldUntilAllowedAndDuplicatesIgnored) {
     EXPECT_FALSE(op->isDone());
     EXPECT_NE(world.find("One"), nullptr) << "the old scene keeps running";
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_TRUE(scenes->loadHeld());
     op->allowSceneActivation = true;
+    EXPECT_FALSE(scenes->loadHeld());
     world.tick(0.016f);
     EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(scenes->loadHeld());
     EXPECT_NE(world.find("Two"), nullptr);
 }
 

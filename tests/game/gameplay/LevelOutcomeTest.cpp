@@ -370,9 +370,9 @@ TEST_F(Outcome, EveryShotAlertsTheLevelTwoSecondsLater) {
     auto* animal = d->getComponent<game::AnimalBehaviour>();
     game::WeaponBehavior::onFireOneShot.raise();
     seconds(1.9f);
-    EXPECT_FALSE(animal->isAlerted());
+    EXPECT_FALSE(animal->isAlerted);
     seconds(0.2f);
-    EXPECT_TRUE(animal->isAlerted());
+    EXPECT_TRUE(animal->isAlerted);
 }
 
 TEST_F(Outcome, ShippedRifleAndDeerCompleteTheFirstLevelWithAHeadShot) {

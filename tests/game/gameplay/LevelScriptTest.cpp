@@ -43,7 +43,9 @@ struct LevelFixture : ::testing::Test {
 
     GameObject* animal(const std::string& name) {
         GameObject* go = world.createObject(name, &level->transform());
-        go->addComponent<game::AnimalBehaviour>();
+        auto* b = go->addComponent<game::AnimalBehaviour>();
+        b->startAnimState = game::AnimalAnimEnum::Idle;
+        b->timeBeforeWalk = 5;
         return go;
     }
 
@@ -68,6 +70,11 @@ struct LevelFixture : ::testing::Test {
     }
 
     game::AnimalBehaviour* behaviour(GameObject* go) { return go->getComponent<game::AnimalBehaviour>(); }
+    // Started animals stand idle, waiting for their walk.
+    bool started(GameObject* go) {
+        return behaviour(go)->_currentAnimstate == game::AnimalAnimEnum::Idle &&
+               behaviour(go)->isSequenceRunning("moveAfterIdle");
+    }
     bool active(const engine::Ref<GameObject>& o) { return o && o->activeSelf(); }
 };
 
@@ -111,7 +118,7 @@ TEST_F(LevelFixture, TheFirstLevelKeepsOnlyTheTargetOfTheModeInSightButAllInTheL
         ASSERT_EQ(script->_animals.size(), 3u);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(targets[static_cast<size_t>(i)]->activeSelf(), i == mode) << "target " << i;
-        EXPECT_TRUE(behaviour(targets[static_cast<size_t>(mode)])->isStarted());
+        EXPECT_TRUE(started(targets[static_cast<size_t>(mode)]));
     }
 }
 
@@ -120,18 +127,18 @@ TEST_F(LevelFixture, OtherLevelsKeepEveryTargetAndStartThemAndTheOtherAnimals) {
     script->startGame();
     for (GameObject* t : targets) {
         EXPECT_TRUE(t->activeSelf());
-        EXPECT_TRUE(behaviour(t)->isStarted());
-        EXPECT_FALSE(behaviour(t)->isAlerted());
+        EXPECT_TRUE(started(t));
+        EXPECT_FALSE(behaviour(t)->isAlerted);
     }
-    EXPECT_TRUE(behaviour(other)->isStarted());
+    EXPECT_TRUE(started(other));
 }
 
 TEST_F(LevelFixture, AnAlertedLevelAlertsItsTargetsButNotTheOtherAnimalsAtStart) {
     build(0);
     script->isAlerted = true;
     script->startGame();
-    for (GameObject* t : targets) EXPECT_TRUE(behaviour(t)->isAlerted());
-    EXPECT_FALSE(behaviour(other)->isAlerted());
+    for (GameObject* t : targets) EXPECT_TRUE(behaviour(t)->isAlerted);
+    EXPECT_FALSE(behaviour(other)->isAlerted);
 }
 
 TEST_F(LevelFixture, AfterTheSlowDownNoAlertReachesTheTargets) {
@@ -156,9 +163,9 @@ TEST_F(LevelFixture, AfterTheSlowDownNoAlertReachesTheTargets) {
     script->SlowDownEnvironment();
     EXPECT_TRUE(script->isSlowMotion);
     EXPECT_TRUE(mover->isPaused());
-    for (GameObject* t : targets) EXPECT_TRUE(behaviour(t)->isSlowedDown());
+    for (GameObject* t : targets) EXPECT_FALSE(behaviour(t)->isSequenceRunning("moveAfterIdle"));
     script->alertAllcharacters();
-    for (GameObject* t : targets) EXPECT_FALSE(behaviour(t)->isAlerted());
+    for (GameObject* t : targets) EXPECT_FALSE(behaviour(t)->isAlerted);
 }
 
 TEST_F(LevelFixture, DestroyedOrSwitchedOffTargetsAreLeftOut) {
@@ -167,8 +174,8 @@ TEST_F(LevelFixture, DestroyedOrSwitchedOffTargetsAreLeftOut) {
     world.tick(0.016f);
     behaviour(targets[1])->setEnabled(false);
     script->alertAllcharacters();
-    EXPECT_FALSE(behaviour(targets[1])->isAlerted());
-    EXPECT_TRUE(behaviour(targets[2])->isAlerted());
+    EXPECT_FALSE(behaviour(targets[1])->isAlerted);
+    EXPECT_TRUE(behaviour(targets[2])->isAlerted);
 }
 
 }  // namespace

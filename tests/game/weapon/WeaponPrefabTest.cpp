@@ -1,8 +1,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/weapon/ShotWorld.h"
 #include "game/weapon/WeaponBehavior.h"
+#include "game/weapon/WeaponBehaviourExtention.h"
 #include "kit/HitEffects.h"
 
 #include <ostream>
@@ -19,10 +21,15 @@ struct GunCase {
     float range, fireRate;
     int clip, toReload, ammo;
     bool semiAuto;
-    float zoomFOV;
+    float fullZoomFov;
 };
 
-std::ostream& operator<<(std::ostream& os, const GunCase& c) { return os << "Gun" << c.slot; }
+// The layer of the gun models: only the weapon camera draws it.
+constexpr int kWeaponViewLayer = 8;
+
+std::ostream& operator<<(std::ostream& os, const GunCase& c) {
+    return os << "Gun" << c.slot;
+}
 
 class WeaponPrefab : public ShotWorld, public ::testing::WithParamInterface<GunCase> {};
 
@@ -42,7 +49,10 @@ TEST_P(WeaponPrefab, LoadsCleanWithItsFiguresVoicesAndClips) {
     EXPECT_EQ(gun->bulletsToReload, c.toReload);
     EXPECT_EQ(gun->ammo, c.ammo);
     EXPECT_EQ(gun->semiAuto, c.semiAuto);
-    EXPECT_FLOAT_EQ(gun->zoomFOV, c.zoomFOV);
+    auto* extension = obj->getComponent<game::WeaponBehaviourExtention>();
+    ASSERT_NE(extension, nullptr);
+    ASSERT_FALSE(extension->zoomFOVUPGArr.empty());
+    for (float fov : extension->zoomFOVUPGArr) EXPECT_FLOAT_EQ(fov, c.fullZoomFov) << "every upgrade";
     EXPECT_EQ(gun->bulletMask, shotMask());
     EXPECT_EQ(gun->fireSnd.name(), "Fire_Gun" + std::to_string(c.slot));
     for (const engine::AudioClipRef* clip :
@@ -63,6 +73,13 @@ TEST_P(WeaponPrefab, LoadsCleanWithItsFiguresVoicesAndClips) {
         for (const auto& s : anim->states()) found = found || s->name() == clip;
         EXPECT_TRUE(found) << clip;
     }
+    EXPECT_FLOAT_EQ(gun->zoomFOV, 45.0f) << "the scope's widest view until the slider moves";
+    int parts = 0;
+    for (engine::MeshRenderer* part : obj->getComponentsInChildren<engine::MeshRenderer>(true)) {
+        ++parts;
+        EXPECT_EQ(part->gameObject().layer(), kWeaponViewLayer) << part->gameObject().name();
+    }
+    EXPECT_GE(parts, 6) << "a model of several parts";
     EXPECT_EQ(engine::log::errorCount(), errors);
 }
 

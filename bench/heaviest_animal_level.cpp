@@ -1,0 +1,101 @@
+// The frame cost of the populated level with the most animals, fully simulated headless (logic,
+// physics, animation, paths), with the objective started and the animals going about their paths.
+#include "app/Application.h"
+#include "app/AutoplayLevels.h"
+#include "app/LevelStart.h"
+#include "app/ScriptedPresses.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/state/Constants.h"
+#include "support/Summary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kMeasuredFrames = 1200;
+constexpr int kSetupFrames = 600;
+
+std::vector<double> frameMillis;
+int measuredLevel = -1;
+
+std::string freshSaveDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+void BM_HeaviestAnimalLevelFrame(benchmark::State& state) {
+    app::Options options;
+    options.headless = true;
+    options.saveDir = freshSaveDir();
+    options.dt = kFrameTime;
+    app::Application application(options);
+    std::string error;
+    if (!application.init(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    measuredLevel = app::AutoplayLevels::heaviest(application.dataDir());
+    if (measuredLevel < 0) {
+        state.SkipWithError("no level lists animals");
+        return;
+    }
+    options.level = measuredLevel + 1;
+    options.mode = "day";
+    app::LevelStart::apply(options);
+    engine::World& world = application.world();
+    engine::ScriptedInput& input = engine::InputSystem::of(world)->useScriptedInput();
+    application.scenes().loadSceneImmediately(world, "LoadingScene");
+    bool started = false;
+    for (int i = 0; i < kSetupFrames && !started; ++i) {
+        world.tick(kFrameTime);
+        started = game::GamePlayManager::gpm &&
+                  app::ScriptedPresses::pressButton(world, input,
+                                                    SingleSceneTemplate::Constants::TAG_BTN_OBJECTIVE_START);
+    }
+    if (!started) {
+        state.SkipWithError("the level's objective screen never showed");
+        return;
+    }
+    for (auto _ : state) {
+        frameMillis.clear();
+        for (int i = 0; i < kMeasuredFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            world.tick(kFrameTime);
+            frameMillis.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.SetLabel("level " + std::to_string(measuredLevel + 1) + ", day, " +
+                   std::to_string(kMeasuredFrames) + " frames of 1/60 s");
+    std::filesystem::remove_all(options.saveDir);
+}
+BENCHMARK(BM_HeaviestAnimalLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::runAll(argc, argv);
+    bench::summary("heaviest_animal_level_frame_median", percentile(frameMillis, 0.5), "ms");
+    bench::summary("heaviest_animal_level_frame_p99", percentile(frameMillis, 0.99), "ms");
+    return 0;
+}
