@@ -187,7 +187,7 @@ def level_01():
 
 # --- 2 Boar Rush: a clearing in a close pine wood; the herd charges ---------------------------------
 def level_02():
-    L = Level(2, "Boar Rush", 256, 3.0, 0.03, (8, 60), (-50, 50, -25, 10), flags={"isAlerted": True})
+    L = Level(2, "Boar Rush", 256, 3.0, 0.03, (8, 60), (-50, 50, -10, 25), flags={"isAlerted": True})
     cx, cz = L.ahead(34)
     L.hf.flatten(cx, cz, 62, 0.0)
     raise_vantage(L, 1.2, 14)
@@ -210,7 +210,7 @@ def level_02():
 
 # --- 3 Jailbreak: a prison yard seen from a low guard post on the near wall ---------------------------
 def level_03():
-    L = Level(3, "Jailbreak", 256, 2.0, 0.02, (12, 45), (-60, 60, -20, 10))
+    L = Level(3, "Jailbreak", 256, 2.0, 0.02, (12, 45), (-60, 60, -10, 20))
     z0, z1, xw = L.vz - 2.5, L.vz + 56, 42
     L.hf.flatten(0, (z0 + z1) / 2, 96, 0.0)
     L.ground, L.sun = YARD, (50, -35)
@@ -269,7 +269,7 @@ def level_03():
 
 # --- 4 Cattle Country: a farm with a wind pump, a barn, pasture fences --------------------------------
 def level_04():
-    L = Level(4, "Cattle Country", 320, 4.0, 0.015, (60, 90), (-45, 45, -15, 10))
+    L = Level(4, "Cattle Country", 320, 4.0, 0.015, (60, 90), (-45, 45, -10, 15))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 80, 0.0)
     L.hf.flatten(-60, tz + 34, 24, 0.0)
@@ -314,7 +314,7 @@ def level_04():
 
 # --- 5 Clean Shot: across a valley to a forest edge ---------------------------------------------------
 def level_05():
-    L = Level(5, "Clean Shot", 320, 8.0, 0.016, (70, 100), (-40, 40, -15, 10))
+    L = Level(5, "Clean Shot", 320, 8.0, 0.016, (70, 100), (-40, 40, -10, 15))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 52, 3.0)
     L.hf.basin(*L.ahead(40), 34, 2.0)
@@ -333,7 +333,7 @@ def level_05():
 
 # --- 6 Spooked Herd: a broad golden valley under far mountains ----------------------------------------
 def level_06():
-    L = Level(6, "Spooked Herd", 384, 6.0, 0.009, (70, 120), (-70, 70, -15, 10), flags={"isAlerted": True})
+    L = Level(6, "Spooked Herd", 384, 6.0, 0.009, (70, 120), (-70, 70, -10, 15), flags={"isAlerted": True})
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 110, 0.0)
     raise_vantage(L, 6.5, 26)
@@ -352,7 +352,7 @@ def level_06():
 
 # --- 7 Lake Flight: a lake with reeds, a jetty and a boat ---------------------------------------------
 def level_07():
-    L = Level(7, "Lake Flight", 320, 4.0, 0.018, (40, 90), (-60, 60, -10, 40))
+    L = Level(7, "Lake Flight", 320, 4.0, 0.018, (40, 90), (-60, 60, -40, 10))
     cx, cz = L.ahead(70)
     L.hf.flatten(cx, cz, 80, 0.2)
     L.hf.basin(cx, cz, 66, 3.2)
@@ -402,7 +402,7 @@ def level_07():
 
 # --- 8 Poachers' Return: their camp in a clearing, the track they will drive back in on ----------------
 def level_08():
-    L = Level(8, "Poachers' Return", 320, 5.0, 0.02, (60, 90), (-45, 45, -15, 10))
+    L = Level(8, "Poachers' Return", 320, 5.0, 0.02, (60, 90), (-45, 45, -10, 15))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 66, 0.0)
     raise_vantage(L, 4.5, 20)
@@ -434,7 +434,7 @@ def level_08():
 
 # --- 9 Big Cats: a dry rocky gorge ---------------------------------------------------------------------
 def level_09():
-    L = Level(9, "Big Cats", 384, 7.0, 0.02, (70, 110), (-45, 45, -20, 10))
+    L = Level(9, "Big Cats", 384, 7.0, 0.02, (70, 110), (-45, 45, -10, 20))
     tx, tz = L.ahead(L.dmid)
     for k in range(7):
         z = L.vz + 40 + k * 40
@@ -459,7 +459,7 @@ def level_09():
 
 # --- 10 Getaway: a road winding below a wooded hillside ------------------------------------------------
 def level_10():
-    L = Level(10, "Getaway", 384, 8.0, 0.012, (80, 130), (-70, 70, -15, 10))
+    L = Level(10, "Getaway", 384, 8.0, 0.012, (80, 130), (-70, 70, -10, 15))
     road = [(-L.half, L.vz + 118), (-90, L.vz + 112), (-30, L.vz + 104), (30, L.vz + 100), (90, L.vz + 92),
             (L.half, L.vz + 80)]
     L.level_along(road, 15, 0.0)
@@ -486,7 +486,7 @@ def level_10():
 
 # --- 11 Hostage: a cabin in a clearing ------------------------------------------------------------------
 def level_11():
-    L = Level(11, "Hostage", 320, 6.0, 0.018, (80, 100), (-35, 35, -15, 10), flags={"isHostageLevel": True})
+    L = Level(11, "Hostage", 320, 6.0, 0.018, (80, 100), (-35, 35, -10, 15), flags={"isHostageLevel": True})
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 58, 1.0)
     raise_vantage(L, 8.0, 22)
@@ -517,7 +517,7 @@ def level_11():
 
 # --- 12 The Exchange: a small town square below a hill --------------------------------------------------
 def level_12():
-    L = Level(12, "The Exchange", 320, 3.0, 0.012, (90, 120), (-45, 45, -15, 10))
+    L = Level(12, "The Exchange", 320, 3.0, 0.012, (90, 120), (-45, 45, -10, 15))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 100, 0.0)
     raise_vantage(L, 12.0, 28)
@@ -600,7 +600,7 @@ def level_13():
 
 # --- 14 Overwatch: ridge against ridge across a deep valley -------------------------------------------
 def level_14():
-    L = Level(14, "Overwatch", 512, 12.0, 0.009, (180, 220), (-40, 40, -10, 15))
+    L = Level(14, "Overwatch", 512, 12.0, 0.009, (180, 220), (-40, 40, -15, 10))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(*L.ahead(100), 90, -3.0)
     raise_vantage(L, 20.0, 44)
@@ -627,7 +627,7 @@ def level_14():
 
 # --- 15 Checkpoint: a police checkpoint on the road into an industrial lot ------------------------------
 def level_15():
-    L = Level(15, "Checkpoint", 384, 4.0, 0.012, (90, 140), (-60, 60, -15, 10))
+    L = Level(15, "Checkpoint", 384, 4.0, 0.012, (90, 140), (-60, 60, -10, 15))
     tx, tz = L.ahead(L.dmid)
     L.hf.flatten(tx, tz, 80, 0.0)
     road = [(-L.half, tz + 6), (-60, tz + 2), (60, tz - 2), (L.half, tz - 12)]
@@ -675,7 +675,7 @@ def level_15():
 
 # --- 16 Compound Raid: a walled compound seen from a cliff ---------------------------------------------
 def level_16():
-    L = Level(16, "Compound Raid", 384, 5.0, 0.014, (80, 130), (-50, 50, -20, 10))
+    L = Level(16, "Compound Raid", 384, 5.0, 0.014, (80, 130), (-50, 50, -10, 20))
     tx, tz = L.ahead(L.dmid + 5)
     L.hf.flatten(tx, tz, 100, 0.0)
     raise_vantage(L, 12.0, 22)
@@ -716,7 +716,7 @@ def level_16():
 
 # --- 17 Iron Convoy: a desert road between mesas ---------------------------------------------------------
 def level_17():
-    L = Level(17, "Iron Convoy", 448, 6.0, 0.01, (90, 160), (-70, 70, -10, 35))
+    L = Level(17, "Iron Convoy", 448, 6.0, 0.01, (90, 160), (-70, 70, -35, 10))
     road = [(-L.half, L.vz + 140), (-80, L.vz + 128), (0, L.vz + 124), (90, L.vz + 116), (L.half, L.vz + 92)]
     L.level_along(road, 16, 0.0)
     raise_vantage(L, 8.0, 24)
@@ -746,7 +746,7 @@ def level_17():
 
 # --- 18 Sky Patrol: savanna under the helicopter -----------------------------------------------------
 def level_18():
-    L = Level(18, "Sky Patrol", 640, 4.0, 0.007, (40, 120), (-360, 360, -60, 10), moving=True)
+    L = Level(18, "Sky Patrol", 640, 4.0, 0.007, (40, 120), (-360, 360, -10, 60), moving=True)
     L.ground, L.base_colors = SAVANNA, SAVANNA
     L.sun, L.sun_color = (35, 70), [1.0, 0.9, 0.72]
     R, alt = 0.3 * L.width, 30.0
@@ -790,7 +790,7 @@ def level_18():
 
 # --- 19 Night Highway: a pickup on the forest highway, wolves behind -----------------------------------
 def level_19():
-    L = Level(19, "Night Highway", 640, 6.0, 0.01, (10, 40), (-360, 360, -30, 15), moving=True,
+    L = Level(19, "Night Highway", 640, 6.0, 0.01, (10, 40), (-360, 360, -15, 30), moving=True,
               flags={"isAlerted": True})
     L.ground, L.base_colors = FOREST, FOREST
     L.sun = (40, 60)
