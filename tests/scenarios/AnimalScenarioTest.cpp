@@ -1,5 +1,5 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
-#include "support/GameHarness.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
@@ -29,19 +29,14 @@ namespace {
 using game::AnimalAnimEnum;
 using game::AnimalBehaviour;
 using SingleSceneTemplate::Constants;
-using testing_support::GameHarness;
 using namespace scenario;
 
 // Level 0 in Day mode, emptied of its own animals and paths so that only the animal a test places
 // there plays a part.
-class AnimalScenario : public ::testing::Test {
+class AnimalScenario : public DayLevelScenario {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.startLevelAndWait(0, "day"));
-        gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        level = gpm->_currentLevelScript.get();
-        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DayLevelScenario::SetUp());
         level->_animals.clear();
         level->_otherAnimals.clear();
         level->_sMs.clear();
@@ -98,9 +93,6 @@ protected:
     engine::Transform& camera() { return engine::Camera::main(game.world())->transform(); }
     std::string failHint() { return game.text(kFail + "/Panel/Hint"); }
 
-    GameHarness game;
-    game::GamePlayManager* gpm = nullptr;
-    game::LevelScript* level = nullptr;
     engine::Vec3 vantage{0.0f};
 };
 

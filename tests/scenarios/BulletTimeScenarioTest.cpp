@@ -1,10 +1,8 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
-#include "support/GameHarness.h"
 
 #include "app/Screenshot.h"
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -30,29 +28,17 @@
 namespace {
 
 using SingleSceneTemplate::Constants;
-using testing_support::GameHarness;
 using FX = game::SoundManager::FX;
 using namespace scenario;
 
-constexpr float kRadToDeg = 57.2957795f;
 const std::string kBullet = "/BulletHolder/Bullet";
-
-bool sounding(FX fx) {
-    game::SoundManager* sounds = game::SoundManager::Instance.get();
-    engine::AudioSource* voice = sounds ? sounds->voiceFor(fx) : nullptr;
-    return voice && voice->isPlaying();
-}
 
 // Level 0 in Day mode with the objective started and a shipped deer standing on the ground straight
 // down the vantage point's line of sight, side on, as the level's final kill.
-class BulletTimeScenario : public ::testing::Test {
+class BulletTimeScenario : public DayLevelScenario {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.startLevelAndWait(0, "day"));
-        gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        level = gpm->_currentLevelScript.get();
-        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DayLevelScenario::SetUp());
         bulletObj = game.find(kBullet);
         ASSERT_NE(bulletObj, nullptr);
         bullet = bulletObj->getComponent<game::Bullet>();
@@ -93,33 +79,11 @@ protected:
     engine::Transform& camera() { return gpm->cameras[0]->transform(); }
     engine::Vec3 headPoint() { return deer->transform().child(0)->child(0)->position(); }
 
-    // Finger drags on the look area until the camera points at `target`, each sized from the turn
-    // the last one gave.
     void aimWithDrags(const engine::Vec3& target) {
-        const engine::Vec2 screen = engine::ScreenMetrics::size();
-        engine::Vec2 pixelsPerDegree{5.0f, 5.0f};
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const engine::Vec2 error = aimError(target);
-            if (std::abs(error.x) < 0.01f && std::abs(error.y) < 0.01f) return;
-            const engine::Vec2 from{screen.x * 0.3f, screen.y * 0.5f};
-            game.drag(from, from + error * pixelsPerDegree, 6);
-            game.seconds(1.0);
-            const engine::Vec2 turned = error - aimError(target);
-            for (int axis = 0; axis < 2; ++axis) {
-                if (std::abs(turned[axis]) > 0.05f) pixelsPerDegree[axis] *= error[axis] / turned[axis];
-            }
-        }
-        const engine::Vec2 error = aimError(target);
+        const engine::Vec2 error = scenario::aimWithDrags(
+            game, [this]() -> engine::Transform& { return camera(); }, target);
         ASSERT_LT(std::abs(error.x), 0.01f);
         ASSERT_LT(std::abs(error.y), 0.01f);
-    }
-
-    engine::Vec2 aimError(const engine::Vec3& target) {
-        const engine::Vec3 want = glm::normalize(target - camera().position());
-        const engine::Vec3 have = camera().forward();
-        const float yaw = std::atan2(want.x, want.z) - std::atan2(have.x, have.z);
-        const float pitch = std::asin(want.y) - std::asin(have.y);
-        return {yaw * kRadToDeg, pitch * kRadToDeg};
     }
 
     float timeScale() { return game.world().clock().timeScale(); }
@@ -147,9 +111,6 @@ protected:
             << error;
     }
 
-    GameHarness game;
-    game::GamePlayManager* gpm = nullptr;
-    game::LevelScript* level = nullptr;
     game::WeaponBehavior* weapon = nullptr;
     engine::GameObject* bulletObj = nullptr;
     game::Bullet* bullet = nullptr;

@@ -2,6 +2,8 @@
 #include "support/GameHarness.h"
 
 #include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/LevelScript.h"
+#include "game/weapon/WeaponBehavior.h"
 #include "game/state/Constants.h"
 #include "game/state/EconomyManager.h"
 #include "game/state/SessionManager.h"
@@ -145,6 +147,32 @@ TEST(LevelEndScenario, RetryAndHomeFromTheFailScreen) {
         // Leaving a level from its end screen pays nothing more.
         EXPECT_EQ(game.storedInt(Constants::coins), 0);
     }
+}
+
+int shotsFired = 0;
+void countShot() { ++shotsFired; }
+
+// Level 9's big cats: the first one's charge reaches the player.
+TEST(LevelEndScenario, AfterAPredatorsAttackTheGunIsPutAwayUntilTheFailScreen) {
+    GameHarness game;
+    ASSERT_TRUE(game.startLevelAndWait(9, "day"));
+    ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
+    game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
+    ASSERT_NE(gpm, nullptr);
+    ASSERT_FALSE(gpm->_currentLevelScript->_animals.empty());
+    shotsFired = 0;
+    game::WeaponBehavior::onFireOneShot.add(&countShot);
+    ASSERT_TRUE(game.press("FireButton"));
+    game.seconds(2.5);
+    EXPECT_EQ(shotsFired, 1) << "the gun fires before the attack";
+    gpm->OnPlayerDeath_AK(gpm->_currentLevelScript->_animals.front().get());
+    game.seconds(0.5);
+    game.press("FireButton");
+    game.seconds(1.0);
+    EXPECT_EQ(shotsFired, 1) << "a dead player does not fire";
+    game.seconds(1.0);
+    EXPECT_TRUE(gpm->_levelFailScript->gameObject().activeInHierarchy());
+    game::WeaponBehavior::onFireOneShot.remove(&countShot);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
-#include "support/GameHarness.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
-
 #include <cmath>
 #include <string>
 
@@ -25,35 +21,16 @@ namespace {
 
 using SingleSceneTemplate::Constants;
 using SingleSceneTemplate::EconomyManager;
-using testing_support::GameHarness;
 using FX = game::SoundManager::FX;
 using namespace scenario;
-
-constexpr float kRadToDeg = 57.2957795f;
-
-bool sounding(FX fx) {
-    game::SoundManager* sounds = game::SoundManager::Instance.get();
-    engine::AudioSource* voice = sounds ? sounds->voiceFor(fx) : nullptr;
-    return voice && voice->isPlaying();
-}
-
-bool musicPlaying() {
-    game::SoundManager* sounds = game::SoundManager::Instance.get();
-    engine::AudioSource* voice = sounds ? sounds->voiceFor(game::SoundManager::Music::GamePlay) : nullptr;
-    return voice && voice->isPlaying();
-}
 
 // Level 0 in Day mode with the objective started, and a shipped deer standing on the ground a little
 // right of the vantage point's line of sight, nearer than the bullet-time camera's least distance, so
 // every shot resolves at once.
-class ShotScenario : public ::testing::Test {
+class ShotScenario : public DayLevelScenario {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.startLevelAndWait(0, "day"));
-        gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        level = gpm->_currentLevelScript.get();
-        ASSERT_NE(level, nullptr);
+        ASSERT_NO_FATAL_FAILURE(DayLevelScenario::SetUp());
         const engine::Vec3 vantage = gpm->_playerTransforms[0]->position();
         const engine::Vec3 spot = vantage + engine::Vec3(3.0f, 0.0f, 15.0f);
         auto ground = engine::Physics::raycast(spot + engine::Vec3(0, 60, 0), {0, -1, 0}, 200.0f,
@@ -72,42 +49,15 @@ protected:
 
     engine::Transform& camera() { return engine::Camera::main(game.world())->transform(); }
 
-    // Drags a finger across the look area until the camera points at `target`, as a player corrects
-    // his aim: each drag is sized from the turn the last one gave.
     void aimWithDrags(const engine::Vec3& target) {
-        const engine::Vec2 screen = engine::ScreenMetrics::size();
-        engine::Vec2 pixelsPerDegree{5.0f, 5.0f};
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const engine::Vec2 error = aimError(target);
-            if (std::abs(error.x) < 0.01f && std::abs(error.y) < 0.01f) return;
-            const engine::Vec2 from{screen.x * 0.3f, screen.y * 0.5f};
-            const engine::Vec2 to = from + error * pixelsPerDegree;
-            game.drag(from, to, 6);
-            game.seconds(1.0);
-            const engine::Vec2 turned = error - aimError(target);
-            for (int axis = 0; axis < 2; ++axis) {
-                if (std::abs(turned[axis]) > 0.05f) pixelsPerDegree[axis] *= error[axis] / turned[axis];
-            }
-        }
-        const engine::Vec2 error = aimError(target);
+        const engine::Vec2 error = scenario::aimWithDrags(
+            game, [this]() -> engine::Transform& { return camera(); }, target);
         EXPECT_LT(std::abs(error.x), 0.01f);
         EXPECT_LT(std::abs(error.y), 0.01f);
     }
 
-    // Degrees to turn right and up to look at `target`.
-    engine::Vec2 aimError(const engine::Vec3& target) {
-        const engine::Vec3 want = glm::normalize(target - camera().position());
-        const engine::Vec3 have = camera().forward();
-        const float yaw = std::atan2(want.x, want.z) - std::atan2(have.x, have.z);
-        const float pitch = std::asin(want.y) - std::asin(have.y);
-        return {yaw * kRadToDeg, pitch * kRadToDeg};
-    }
-
     engine::Vec3 headPoint() { return deer->transform().child(0)->child(0)->position(); }
 
-    GameHarness game;
-    game::GamePlayManager* gpm = nullptr;
-    game::LevelScript* level = nullptr;
     engine::GameObject* deer = nullptr;
 };
 

@@ -46,6 +46,12 @@ def folded(p, droop=0.0):
         p[tip(s)] = (None, [0, -side * 170, 0])
 
 
+def paddle(p, degrees, phase):
+    """The feet kicking in turn, half a cycle apart."""
+    for s, side in SIDES:
+        p[foot(s)] = (None, [degrees * math.sin(phase + (0 if side < 0 else math.pi)), 0, 0])
+
+
 def flying(p, b, stretch=1.0):
     """Neck reached out, bill level, feet tucked back."""
     p[NECK] = (None, [62 * stretch, 0, 0])
@@ -62,8 +68,7 @@ def flap_clip(b, period, amplitude, swim=False):
             p[BODY] = ([0, b.body_y + 0.02 * b.s, 0], [-14, 0, 0])
             p[NECK] = (None, [10, 0, 0])
             p[HEAD] = (None, [4, 0, 0])
-            for s, side in SIDES:
-                p[foot(s)] = (None, [50 * math.sin(TAU * f * 2 + (0 if side < 0 else math.pi)), 0, 0])
+            paddle(p, 50, TAU * f * 2)
         else:
             flying(p, b)
             p[BODY] = ([0, b.body_y - 0.02 * b.s * math.sin(TAU * f), 0], [0, 0, 0])
@@ -99,8 +104,7 @@ def float_idle(b):
         p[NECK] = (None, [4 * math.sin(TAU * f * 2), 0, 0])
         p[HEAD] = (None, [0, 30 * math.sin(TAU * f), 0])
         p[TAIL] = (None, [0, 12 * math.sin(TAU * f * 4) * ramp(t, 1.0, 1.2) * (1 - ramp(t, 1.6, 1.8)), 0])
-        for s, side in SIDES:
-            p[foot(s)] = (None, [20 * math.sin(TAU * f * 2 + (0 if side < 0 else math.pi)), 0, 0])
+        paddle(p, 20, TAU * f * 2)
         return p
     return sample(pose, length, "Loop", 40)
 
@@ -116,8 +120,7 @@ def swim(b):
         p[NECK] = (None, [8 + 8 * math.sin(TAU * f), 0, 0])
         p[HEAD] = (None, [-6 * math.sin(TAU * f), 0, 0])
         p[TAIL] = (None, [0, 8 * math.sin(TAU * f), 0])
-        for s, side in SIDES:
-            p[foot(s)] = (None, [45 * math.sin(TAU * f + (0 if side < 0 else math.pi)), 0, 0])
+        paddle(p, 45, TAU * f)
         return p
     return sample(pose, length, "Loop", 18)
 

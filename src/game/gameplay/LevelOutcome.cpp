@@ -156,6 +156,9 @@ void LevelOutcome::showPlayerDeath(GamePlayManager& gpm) {
     if (gpm.cameras.size() > 1) {
         if (engine::Camera* gunCamera = gpm.cameras[1].get()) gunCamera->gameObject().setActive(false);
     }
+    // The guns sit beside the gun camera's lens, not under it: put them away too, or a dead player could
+    // still fire until the fail screen.
+    if (kit::PlayerVitals* player = gpm.fpsPlayerScript.get()) setActive(player->weaponCameraObj.get(), false);
     if (GamePlayUIManager* hud = gpm._gamePlayUIManager.get()) {
         setActive(hud->mirrorImage, true);
         setActive(hud->bloodImage, true);

@@ -4,16 +4,12 @@
 #include "engine/motion/MotionModule.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/bullettime/Bullet.h"
 #include "game/bullettime/BulletMount.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/GamePlayUIManager.h"
+#include "game/gameplay/GameplayStage.h"
 #include "game/gameplay/LevelScript.h"
-#include "game/services/LocalAnalytics.h"
-#include "game/services/Services.h"
-#include "game/state/EconomyManager.h"
 #include "game/state/SessionManager.h"
 #include "game/weapon/WeaponBehavior.h"
 #include "kit/PlayerVitals.h"
@@ -46,39 +42,21 @@ BulletTimeWorld::~BulletTimeWorld() {
 }
 
 void BulletTimeWorld::build(int levelIndex) {
-    SessionManager::currentLevelNumber() = levelIndex;
-    SessionManager::LEVEL_END() = false;
-    SessionManager::isSlowMotion() = false;
-    SessionManager::currentSelectedGunIndex() = 1;
-    game::Services::reset();
-    if (game::LocalAnalytics* analytics = game::Services::localAnalytics()) analytics->setDirectory({});
-    SingleSceneTemplate::EconomyManager::loadGameEconomy();
+    gameplay_stage::startSession(levelIndex);
 
     world.beginBatch();
     engine::GameObject* levelObj = world.createObject("Level");
     levelObj->setActive(false);
     level = levelObj->addComponent<game::LevelScript>();
 
-    engine::GameObject* hudObj = world.createObject("HUD");
-    hud = hudObj->addComponent<game::GamePlayUIManager>();
-    hud->killCountText = world.createObject("Kills", &hudObj->transform())->addComponent<engine::Text>();
-    hud->healthBarFiller =
-        world.createObject("HealthFill", &hudObj->transform())->addComponent<engine::Image>();
+    hud = gameplay_stage::addHud(world);
 
     headShotBanner = world.createObject("HeadShotBanner");
     headShotBanner->setActive(false);
     bodyShotBanner = world.createObject("BodyShotBanner");
     bodyShotBanner->setActive(false);
 
-    engine::GameObject* managerObj = world.createObject("GamePlayManager");
-    gpm = managerObj->addComponent<game::GamePlayManager>();
-    gpm->_levelsArr.resize(static_cast<size_t>(levelIndex) + 1);
-    gpm->_levelsArr.back() = levelObj;
-    gpm->_playerTransforms.resize(static_cast<size_t>(levelIndex) + 1);
-    gpm->_playerTransforms.back() = &world.createObject("Vantage")->transform();
-    gpm->tovanFPSMain = player;
-    gpm->fpsPlayerScript = vitals;
-    gpm->_gamePlayUIManager = hud;
+    gpm = gameplay_stage::addManager(world, levelIndex, levelObj, player, vitals, hud);
     gpm->headShotText = headShotBanner;
     gpm->bodyShotText = bodyShotBanner;
     gunCamera = world.createObject("WeaponCamera")->addComponent<engine::Camera>();

@@ -2,12 +2,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/GamePlayUIManager.h"
+#include "game/gameplay/GameplayStage.h"
 #include "game/gameplay/LevelCompleteFail.h"
 #include "game/gameplay/LevelOutcome.h"
 #include "game/gameplay/LevelScript.h"
@@ -40,14 +40,7 @@ using Hint = Constants::LevelFailHintEnum;
 class Outcome : public shot_test::ShotWorld {
 protected:
     void build(int levelIndex, bool hostageLevel = false) {
-        SessionManager::currentLevelNumber() = levelIndex;
-        SessionManager::LEVEL_END() = false;
-        SessionManager::isSlowMotion() = false;
-        SessionManager::currentSelectedGunIndex() = 1;
-        game::Services::reset();
-        // Events stay in memory: nothing of this test is written beside anybody's save.
-        if (game::LocalAnalytics* analytics = game::Services::localAnalytics()) analytics->setDirectory({});
-        EconomyManager::loadGameEconomy();
+        gameplay_stage::startSession(levelIndex);
         objective = EconomyManager::killCount(levelIndex);
 
         const std::vector<engine::GameObject*> before = world.roots();
@@ -57,11 +50,7 @@ protected:
         level = levelObj->addComponent<game::LevelScript>();
         level->isHostageLevel = hostageLevel;
 
-        engine::GameObject* hudObj = world.createObject("HUD");
-        hud = hudObj->addComponent<game::GamePlayUIManager>();
-        hud->killCountText = world.createObject("Kills", &hudObj->transform())->addComponent<engine::Text>();
-        hud->healthBarFiller =
-            world.createObject("HealthFill", &hudObj->transform())->addComponent<engine::Image>();
+        hud = gameplay_stage::addHud(world);
         hud->bloodImage = inactive("Blood");
         hud->mirrorImage = inactive("Mirror");
 
@@ -70,15 +59,7 @@ protected:
         failScreen->txt_failHint =
             world.createObject("Hint", &failScreen->transform())->addComponent<engine::Text>();
 
-        engine::GameObject* managerObj = world.createObject("GamePlayManager");
-        gpm = managerObj->addComponent<GamePlayManager>();
-        gpm->_levelsArr.resize(static_cast<size_t>(levelIndex) + 1);
-        gpm->_levelsArr.back() = levelObj;
-        gpm->_playerTransforms.resize(static_cast<size_t>(levelIndex) + 1);
-        gpm->_playerTransforms.back() = &world.createObject("Vantage")->transform();
-        gpm->tovanFPSMain = player;
-        gpm->fpsPlayerScript = vitals;
-        gpm->_gamePlayUIManager = hud;
+        gpm = gameplay_stage::addManager(world, levelIndex, levelObj, player, vitals, hud);
         gpm->_levelCompleteScript = completeScreen;
         gpm->_levelFailScript = failScreen;
         gpm->headShotText = inactive("HeadShotBanner");
