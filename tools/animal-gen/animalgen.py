@@ -59,17 +59,17 @@ def on_die():
              "arg": "$dynamic"}]
 
 
-def prefab(name, spec, rig):
-    body = spec["rig"].collider()
+def prefab(name, animal, rig):
+    body = animal["rig"].collider()
     comps = [
         {"type": "TovanAnimalDamage", "hitPoints": 100, "OnDie": on_die()},
-        dict({"type": "AnimalBehaviour"}, **spec["behaviour"]),
-        {"type": "Animation", "clips": [clip_name(name, c) for c in spec["clips"]],
+        dict({"type": "AnimalBehaviour"}, **animal["behaviour"]),
+        {"type": "Animation", "clips": [clip_name(name, c) for c in animal["clips"]],
          "clip": clip_name(name, "Idle"), "playAutomatically": True},
         {"type": "CapsuleCollider", "radius": body["radius"], "height": body["height"], "direction": 2,
          "center": body["center"]},
     ]
-    if spec["behaviour"]["animalType"] == "Flying":
+    if animal["behaviour"]["animalType"] == "Flying":
         # Kinematic while it flies its path; the death handler lets it fall. Upright, so the ground
         # test that looks straight down finds the ground.
         comps.append({"type": "Rigidbody", "isKinematic": True, "useGravity": True, "mass": 1.0,
@@ -78,10 +78,10 @@ def prefab(name, spec, rig):
                        "children": [rig.to_object()]}}
 
 
-def clips_of(spec):
-    if spec["kind"] == "bird":
-        return flight.clips(spec["rig"], spec["swimmer"])
-    return gaits.clips(spec["rig"], spec["motion"], spec["clips"])
+def clips_of(animal):
+    if animal["kind"] == "bird":
+        return flight.clips(animal["rig"], animal["swimmer"])
+    return gaits.clips(animal["rig"], animal["motion"], animal["clips"])
 
 
 def count_meshes(node):
@@ -96,14 +96,14 @@ def main():
     for name, make in ANIMALS.items():
         if args.only and name not in args.only:
             continue
-        spec = make()
-        rig = spec["rig"].build()
-        clips = clips_of(spec)
-        assert sorted(clips) == sorted(spec["clips"]), name
+        animal = make()
+        rig = animal["rig"].build()
+        clips = clips_of(animal)
+        assert sorted(clips) == sorted(animal["clips"]), name
         for clip, c in clips.items():
             write(os.path.join(args.data, "clips", "animals", name, f"{clip}.json"), c.to_json())
-        size = write(os.path.join(args.data, "prefabs", "animals", f"{name}.json"), prefab(name, spec, rig))
-        print(f"{name:14s} {size / 1024:5.1f} KiB  meshes {count_meshes(rig):3d}  clips {', '.join(spec['clips'])}")
+        size = write(os.path.join(args.data, "prefabs", "animals", f"{name}.json"), prefab(name, animal, rig))
+        print(f"{name:14s} {size / 1024:5.1f} KiB  meshes {count_meshes(rig):3d}  clips {', '.join(animal['clips'])}")
     if not args.only:
         write(os.path.join(args.data, "scenes", "AnimalShowcase.json"), showcase.scene())
     return 0
