@@ -17,6 +17,7 @@
 #include "game/services/QuorlAdSdkHelper.h"
 #include "game/state/EconomyManager.h"
 #include "game/state/SessionManager.h"
+#include "game/vehicles/BurstTire.h"
 #include "game/weapon/InputControl.h"
 #include "game/weapon/SliderController.h"
 #include "game/weapon/WeaponBehavior.h"
@@ -270,6 +271,7 @@ void GamePlayManager::onEnable() {
     WeaponBehavior::BulletTimeEffect.add(this, &GamePlayManager::WeaponBehavior_BulletTimeEffect);
     kit::CharacterHealth::OnCharacterDied.add(this, &GamePlayManager::CharacterHealth_OnCharacterDied);
     AnimalBehaviour::OnAnimalEscaped.add(this, &GamePlayManager::AnimalBehaviour_OnAnimalEscaped);
+    BurstTire::OnEnemyCarAccident.add(this, &GamePlayManager::BurstTire_OnEnemyCarAccident);
 }
 
 void GamePlayManager::onDisable() {
@@ -287,6 +289,7 @@ void GamePlayManager::onDisable() {
     WeaponBehavior::BulletTimeEffect.remove(this, &GamePlayManager::WeaponBehavior_BulletTimeEffect);
     kit::CharacterHealth::OnCharacterDied.remove(this, &GamePlayManager::CharacterHealth_OnCharacterDied);
     AnimalBehaviour::OnAnimalEscaped.remove(this, &GamePlayManager::AnimalBehaviour_OnAnimalEscaped);
+    BurstTire::OnEnemyCarAccident.remove(this, &GamePlayManager::BurstTire_OnEnemyCarAccident);
     AdsUtility::hideBigBanner();
 }
 

@@ -10,6 +10,7 @@
 #include "game/actors/TovanCharacterDamage.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/menus/SoundManager.h"
+#include "game/vehicles/BurstTire.h"
 #include "game/weapon/WeaponBehavior.h"
 #include "kit/BreakableProp.h"
 #include "kit/CharacterHealth.h"
@@ -99,6 +100,10 @@ void HitResolution::push(const Shot& shot) {
 
 // A prop or an explosive takes the damage and the shot still counts as a miss; only a tyre does not.
 void HitResolution::sceneryHit(const Shot& shot) {
+    if (auto* tire = shot.struck.getComponent<BurstTire>()) {
+        tire->HitTire();
+        return;
+    }
     const float damage = shot.weapon.damageAmt;
     if (auto* prop = shot.struck.getComponent<kit::FallingProp>()) {
         prop->ApplyDamage(damage);

@@ -4,6 +4,8 @@
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/actors/TovanCharacterDamage.h"
+#include "game/vehicles/BurstTire.h"
+#include "game/vehicles/SimpleVehicle.h"
 #include "game/weapon/ShotWorld.h"
 #include "game/weapon/WeaponBehavior.h"
 #include "kit/BreakableProp.h"
@@ -40,6 +42,17 @@ bool gone(const engine::Ref<engine::GameObject>& go) {
     return !go;
 }
 
+// A tyre whose object also carries a prop: the tyre is looked for first, so the prop is left whole.
+void equipTyre(engine::GameObject& g) {
+    g.addComponent<kit::BreakableProp>();
+    auto* tire = g.addComponent<game::BurstTire>();
+    tire->simpleVehicleController = g.addComponent<game::SimpleVehicle>();
+}
+
+bool tyreBurst(const engine::Ref<engine::GameObject>& g) {
+    return g && !g->getComponent<game::SimpleVehicle>()->isActive;
+}
+
 class PropHit : public ShotWorld, public ::testing::WithParamInterface<PropCase> {};
 
 TEST_P(PropHit, LayerDecidesTheReceiverAndTheMiss) {
@@ -62,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layers, PropHit,
     ::testing::Values(
         PropCase{"ground", 0, nullptr, nullptr, true},
+        PropCase{"tyre", 0, equipTyre, tyreBurst, false},
         PropCase{"breakable_prop", 0, [](engine::GameObject& g) { g.addComponent<kit::BreakableProp>(); },
                  gone, true},
         PropCase{"falling_prop", 0,

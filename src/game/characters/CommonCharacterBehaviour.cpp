@@ -1,0 +1,17 @@
+#include "game/characters/CommonCharacterBehaviour.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void CommonCharacterBehaviour::onAlert() {
+    engine::log::info("CommonCharacterBehaviour::onAlert()");
+}
+
+void CommonCharacterBehaviour::reflect(engine::Reflection<CommonCharacterBehaviour>& r) {
+    r.method("onAlert", &CommonCharacterBehaviour::onAlert);
+}
+
+RIDGELINE_COMPONENT(CommonCharacterBehaviour, "CommonCharacterBehaviour");
+
+}  // namespace game
