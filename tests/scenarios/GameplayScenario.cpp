@@ -32,6 +32,15 @@ void DayLevelScenario::SetUp() {
     ASSERT_NE(level, nullptr);
 }
 
+void completeLevel(testing_support::GameHarness& game) {
+    game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
+    ASSERT_NE(gpm, nullptr);
+    gpm->isLevelEnd = true;
+    gpm->_levelCompleteScript->gameObject().setActive(true);
+    gpm->_levelCompleteScript->showLevelComplete();
+    game.frame();
+}
+
 bool sounding(game::SoundManager::FX fx) {
     return voicePlaying(fx);
 }

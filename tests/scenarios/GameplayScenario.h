@@ -29,6 +29,9 @@ protected:
     game::LevelScript* level = nullptr;
 };
 
+// The level-end sequence's part: the complete screen shown, paying and unlocking.
+void completeLevel(testing_support::GameHarness& game);
+
 bool sounding(game::SoundManager::FX fx);
 bool musicPlaying();
 

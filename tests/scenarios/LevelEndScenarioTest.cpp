@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
@@ -31,16 +32,6 @@ std::ostream& operator<<(std::ostream& os, const Unlocks& u) {
 Unlocks stored(GameHarness& game) {
     return {game.storedInt(Constants::levelsUnlocked), game.storedInt(Constants::UnlockedSnowLevels),
             game.storedInt(Constants::UNlockedNightLevels)};
-}
-
-// The level-end sequence's part: show the complete screen and let it do its bookkeeping.
-void completeLevel(GameHarness& game) {
-    game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
-    ASSERT_NE(gpm, nullptr);
-    gpm->isLevelEnd = true;
-    gpm->_levelCompleteScript->gameObject().setActive(true);
-    gpm->_levelCompleteScript->showLevelComplete();
-    game.frame();
 }
 
 TEST(LevelEndScenario, TheCompleteScreenPaysAndUnlocksOnlyTheModeBeingPlayed) {

@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "MenuScenario.h"
 
 #include "engine/ui/Button.h"
@@ -27,15 +28,6 @@ struct MenuFlowScenario : ::testing::Test {
     bool interactable(const std::string& tag) {
         engine::GameObject* go = game.find(kModeDialog + "/Panel/" + tag);
         return go && go->getComponent<engine::Button>()->interactable;
-    }
-    // The level-end sequence's part: the complete screen shown, paying and unlocking.
-    void completeLevel() {
-        game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        gpm->isLevelEnd = true;
-        gpm->_levelCompleteScript->gameObject().setActive(true);
-        gpm->_levelCompleteScript->showLevelComplete();
-        game.frame();
     }
 };
 
@@ -76,7 +68,7 @@ TEST_F(MenuFlowScenario, FromTheMainMenuThroughTheStoreIntoALevelAndOnToTheNext)
     EXPECT_EQ(SessionManager::currentLevelNumber(), 0);
     EXPECT_EQ(game::GamePlayManager::gpm->playerWeapons->firstWeapon, 1) << "the equipped sniper rifle";
 
-    completeLevel();
+    scenario::completeLevel(game);
     EXPECT_EQ(game.storedInt(Constants::levelsUnlocked), 1);
     ASSERT_TRUE(game.press(Constants::TAG_BTN_LVLEND_NEXT));
     ASSERT_TRUE(game.waitForScene("LoadingScene"));

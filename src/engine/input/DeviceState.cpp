@@ -1,5 +1,7 @@
 #include "engine/input/DeviceState.h"
 
+#include "engine/core/AsciiCase.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,12 +10,6 @@ namespace {
 
 constexpr std::string_view kPointerButton = "mouse 0";
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 bool hasUpper(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c) != 0; });
 }
@@ -21,7 +17,7 @@ bool hasUpper(std::string_view s) {
 }  // namespace
 
 bool DeviceState::contains(const KeySet& set, std::string_view key) {
-    return hasUpper(key) ? set.contains(lower(key)) : set.contains(key);
+    return hasUpper(key) ? set.contains(asciiLower(key)) : set.contains(key);
 }
 
 void DeviceState::beginFrame() {
@@ -40,10 +36,10 @@ void DeviceState::beginFrame() {
 void DeviceState::apply(const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::KeyDown:
-            keyDown(lower(e.name));
+            keyDown(asciiLower(e.name));
             break;
         case InputEvent::Kind::KeyUp:
-            keyUp(lower(e.name));
+            keyUp(asciiLower(e.name));
             break;
         case InputEvent::Kind::MouseMove:
             mousePosition_ = e.position;
@@ -55,7 +51,7 @@ void DeviceState::apply(const InputEvent& e) {
             wheel_ += e.value;
             break;
         case InputEvent::Kind::PadAxis:
-            padAxes_[lower(e.name)] = e.value;
+            padAxes_[asciiLower(e.name)] = e.value;
             break;
         case InputEvent::Kind::TouchDown:
         case InputEvent::Kind::TouchMove:

@@ -1,33 +1,26 @@
 #include "engine/input/InputBindings.h"
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 
 namespace engine {
 namespace {
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // Accepts "key" or ["key", ...]; the path in ctx names the place of a bad entry.
 bool readKeys(const nlohmann::json& j, std::vector<std::string>& out, LoadContext& ctx) {
     std::vector<std::string> keys;
     if (j.is_string()) {
-        keys.push_back(lower(j.get<std::string>()));
+        keys.push_back(asciiLower(j.get<std::string>()));
     } else if (j.is_array()) {
         for (const auto& k : j) {
             if (!k.is_string()) {
                 ctx.error("key names must be strings");
                 return false;
             }
-            keys.push_back(lower(k.get<std::string>()));
+            keys.push_back(asciiLower(k.get<std::string>()));
         }
     } else {
         ctx.error("expected a key name or a list of key names");

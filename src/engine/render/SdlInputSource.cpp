@@ -1,18 +1,13 @@
 #include "engine/render/SdlInputSource.h"
 
+#include "engine/core/AsciiCase.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace engine {
 namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 std::string mouseButtonName(Uint8 button) {
     switch (button) {
@@ -44,7 +39,7 @@ Vec2 SdlInputSource::toScreen(float windowX, float windowY) const {
 }
 
 std::string SdlInputSource::keyName(int sdlKeycode) {
-    return lower(SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKeycode)));
+    return asciiLower(SDL_GetKeyName(static_cast<SDL_Keycode>(sdlKeycode)));
 }
 
 void SdlInputSource::key(const std::string& name, bool down) {
@@ -123,7 +118,7 @@ bool SdlInputSource::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP: {
             const char* name =
                 SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
-            if (name) key(std::string("pad ") + lower(name), e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (name) key(std::string("pad ") + asciiLower(name), e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -136,7 +131,7 @@ bool SdlInputSource::handle(const SDL_Event& e) {
                 e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
                 v = std::max(0.0f, v);
             }
-            queue_.push_back(InputEvent::padAxis(std::string("pad ") + lower(name), v));
+            queue_.push_back(InputEvent::padAxis(std::string("pad ") + asciiLower(name), v));
             return true;
         }
         default:
