@@ -66,8 +66,10 @@ void SceneManager::endFrame(World& world) {
         return;
     }
     if (!pendingAsync_ || !pendingAsync_->allowSceneActivation) return;
+    // The read is started long before activation is allowed; waiting for its tail here keeps the switch on
+    // the same frame however busy the machine is, so fixed-step runs replay exactly.
     auto& doc = pendingAsync_->document_;
-    if (doc.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    doc.wait();
     auto op = pendingAsync_;
     pendingAsync_.reset();
     if (switchTo(world, op->scene_, op->file_, doc.get())) op->done_ = true;
