@@ -92,8 +92,9 @@ void AutoplayBot::frameStart(engine::World& world) {
     game::LevelScript* level = gpm->_currentLevelScript.get();
     if (!camera || !level) return;
     const double now = world.clock().time();
+    ride_.follow(*level);
     const AutoplaySight sight = sightOf(camera->transform());
-    aim_.observe(sight, now);
+    aim_.observe(ride_.sight(sight), now);
     if (!started_) {
         if (press(world, Constants::TAG_BTN_OBJECTIVE_START)) {
             started_ = true;
@@ -160,7 +161,11 @@ bool AutoplayBot::reloadIfEmpty(engine::World& world, double now) {
 
 engine::GameObject* AutoplayBot::chooseTarget(const game::LevelScript& level, const AutoplaySight& sight,
                                               double now) {
-    const auto candidates = AutoplayTargets::candidates(level, goal_.plan);
+    auto candidates = AutoplayTargets::candidates(level, goal_.plan);
+    // A sniper taking aim comes before everyone else.
+    const auto urgent = [](const engine::GameObject* c) { return AutoplayTargets::urgent(*c); };
+    if (std::any_of(candidates.begin(), candidates.end(), urgent))
+        std::erase_if(candidates, [&](const engine::GameObject* c) { return !urgent(c); });
     if (engine::GameObject* current = target_.get();
         current && std::find(candidates.begin(), candidates.end(), current) != candidates.end())
         return current;
@@ -184,8 +189,11 @@ engine::GameObject* AutoplayBot::chooseTarget(const game::LevelScript& level, co
     return best;
 }
 
-void AutoplayBot::engage(engine::World& world, const AutoplaySight& sight, engine::GameObject* animal,
-                         engine::Vec3 point, float radius, double now) {
+void AutoplayBot::engage(engine::World& world, const AutoplaySight& worldSight, engine::GameObject* animal,
+                         engine::Vec3 worldPoint, float radius, double now) {
+    // Aimed in the frame of the ride, if any; the world's own is for what stands in the way.
+    const AutoplaySight sight = ride_.sight(worldSight);
+    const engine::Vec3 point = ride_.point(worldPoint);
     tracker_.sample(point, now);
     if (aim_.stalledDrags() >= kStalledDrags) {
         // Out of the look limits: another target, or another spot of ground.
@@ -232,7 +240,7 @@ void AutoplayBot::engage(engine::World& world, const AutoplaySight& sight, engin
         havePursuitError_ = true;
         const engine::Vec2 atFire = errorNow + rate * static_cast<float>(latency);
         if (havePursuitError_ && glm::length(atFire) < std::max(geometric, 0.01f) &&
-            fire(world, sight, animal, point, now)) {
+            fire(world, worldSight, animal, worldPoint, now)) {
             havePursuitError_ = false;
             return;
         }
@@ -245,7 +253,7 @@ void AutoplayBot::engage(engine::World& world, const AutoplaySight& sight, engin
     // A fast crossing moves more than the target's width per frame: the frame nearest the centre fires.
     const float tolerance = std::max({geometric, 0.55f * glm::length(drift) * static_cast<float>(dt), 0.01f});
     if (glm::length(e) < tolerance) {
-        fire(world, sight, animal, atShot, now);
+        fire(world, worldSight, animal, ride_.world(atShot), now);
         return;
     }
     const float speed2 = glm::dot(drift, drift);

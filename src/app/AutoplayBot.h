@@ -2,6 +2,7 @@
 
 #include "app/AutoplayAim.h"
 #include "app/AutoplayGoal.h"
+#include "app/AutoplayRide.h"
 #include "app/AutoplayTracker.h"
 #include "app/AutoplayZoom.h"
 #include "engine/core/LayerMask.h"
@@ -71,6 +72,7 @@ private:
     AutoplayAim aim_;
     AutoplayZoom zoom_;
     AutoplayTracker tracker_;
+    AutoplayRide ride_;
     engine::Ref<engine::GameObject> target_;
     std::optional<engine::Vec3> missSpot_;
     engine::Ref<engine::GameObject> unreachable_;

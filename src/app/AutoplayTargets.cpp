@@ -8,6 +8,9 @@
 #include "engine/physics/Physics.h"
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
+#include "game/actors/TovanCharacterDamage.h"
+#include "game/characters/CharacterBehaviour.h"
+#include "game/characters/StartFiring.h"
 #include "game/gameplay/LevelScript.h"
 
 #include <glm/geometric.hpp>
@@ -75,8 +78,17 @@ bool partOf(const engine::GameObject* struck, const engine::GameObject& animal) 
 bool AutoplayTargets::alive(const engine::GameObject& animal) {
     if (!animal.activeInHierarchy() || animal.destroyQueued()) return false;
     if (auto* b = animal.getComponent<game::AnimalBehaviour>(); b && b->isDead) return false;
+    // A counted person's animal tag never dies: the person's own receiver and behaviour tell.
+    if (auto* c = animal.getComponent<game::CharacterBehaviour>(); c && c->isDead) return false;
+    if (auto* d = animal.getComponent<game::TovanCharacterDamage>(); d && d->hitPoints <= 0.0f) return false;
     auto* damage = animal.getComponent<game::TovanAnimalDamage>();
     return !damage || damage->hitPoints > 0.0f;
+}
+
+bool AutoplayTargets::urgent(const engine::GameObject& target) {
+    const auto* c = target.getComponent<game::CharacterBehaviour>();
+    const game::StartFiring* laser = c && c->isLaserEnemy ? c->startFiringLaser.get() : nullptr;
+    return laser && laser->laserHandler;
 }
 
 std::vector<engine::GameObject*> AutoplayTargets::candidates(const game::LevelScript& level,

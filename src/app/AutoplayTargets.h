@@ -26,6 +26,8 @@ public:
     // body shots, the animals that are not targets for KillOther.
     static std::vector<engine::GameObject*> candidates(const game::LevelScript& level, AutoplayPlan plan);
     static bool alive(const engine::GameObject& animal);
+    // An enemy sniper whose laser sight is still there: he kills the player unless he dies first.
+    static bool urgent(const engine::GameObject& target);
     // Whether the plan aims at this animal's head rather than its body.
     static bool aimsAtHead(const engine::GameObject& animal, AutoplayPlan plan);
     // The centre of the animal's head collider or of its body collider.

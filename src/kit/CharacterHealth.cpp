@@ -1,6 +1,9 @@
 #include "kit/CharacterHealth.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "kit/NpcBrain.h"
 
 namespace kit {
 
@@ -8,9 +11,14 @@ void CharacterHealth::awake() {
     initialHitPoints_ = hitPoints;
 }
 
-void CharacterHealth::ApplyDamage(float damage, engine::Vec3, engine::Vec3, engine::Transform*, bool, bool,
+void CharacterHealth::ApplyDamage(float damage, engine::Vec3, engine::Vec3 attackerPos,
+                                  engine::Transform* attacker, bool isPlayer, bool isExplosion,
                                   engine::Rigidbody*, float) {
     if (dead()) return;
+    if (NpcBrain* brain = getComponent<NpcBrain>()) {
+        brain->onHit(
+            NpcHitReport{attacker, attackerPos, isPlayer, isExplosion, hitPoints, initialHitPoints_});
+    }
     hitPoints -= damage;
     if (hitPoints <= 0.0f) die();
 }
@@ -18,11 +26,33 @@ void CharacterHealth::ApplyDamage(float damage, engine::Vec3, engine::Vec3, engi
 void CharacterHealth::die() {
     hitPoints = 0.0f;
     onDie.invoke(engine::Ref<engine::GameObject>(&gameObject()));
+    if (NpcBrain* brain = getComponent<NpcBrain>()) brain->onDeath();
+    fall();
     if (gameObject().layer() != kUncountedLayer) OnCharacterDied.raise();
 }
 
+void CharacterHealth::fall() {
+    const auto bodies = gameObject().getComponentsInChildren<engine::Rigidbody>();
+    if (bodies.size() > 1) {
+        for (engine::Rigidbody* body : bodies) {
+            body->useGravity = true;
+            body->setKinematic(false);
+            body->wakeUp();
+        }
+        return;
+    }
+    if (deathAnim.empty()) return;
+    if (auto* anim = gameObject().getComponentInChildren<engine::Animation>()) {
+        anim->stop();
+        if (engine::AnimationState* s = anim->state(deathAnim)) s->wrapMode = engine::WrapMode::ClampForever;
+        anim->play(deathAnim);
+    }
+}
+
 void CharacterHealth::reflect(engine::Reflection<CharacterHealth>& r) {
-    r.field("hitPoints", &CharacterHealth::hitPoints).field("onDie", &CharacterHealth::onDie);
+    r.field("hitPoints", &CharacterHealth::hitPoints)
+        .field("onDie", &CharacterHealth::onDie)
+        .field("deathAnim", &CharacterHealth::deathAnim);
 }
 
 RIDGELINE_COMPONENT(CharacterHealth, "CharacterHealth");

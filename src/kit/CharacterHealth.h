@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 
+#include <string>
+
 namespace engine {
 class Rigidbody;
 class Transform;
@@ -13,8 +15,10 @@ class Transform;
 
 namespace kit {
 
-// The health of a kit-managed character (an armed NPC). It dies once: its own died hook, then the
-// process-wide died event, which characters on layer 23 never raise (they are not counted).
+// The health of a kit-managed character (an armed NPC). Each hit is reported to the NPC's brain before
+// the damage lands. It dies once: its own died hook, the brain's death, the fall (a ragdoll when it has
+// more than one body, else its death clip), then the process-wide died event, which characters on
+// layer 23 never raise (they are not counted).
 class CharacterHealth : public engine::Component {
 public:
     static constexpr int kUncountedLayer = 23;
@@ -22,6 +26,8 @@ public:
 
     float hitPoints = 100.0f;
     engine::CallList onDie;
+    // Played on the character's animation player on a plain (not ragdoll) death.
+    std::string deathAnim;
 
     void awake() override;
 
@@ -35,6 +41,7 @@ public:
 
 private:
     void die();
+    void fall();
 
     float initialHitPoints_ = 100.0f;
 };

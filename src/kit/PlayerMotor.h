@@ -24,6 +24,8 @@ public:
     bool jumping = false;
     float fallingDistance = 0.0f;
     float leanAmt = 0.0f;
+    // Sideways shift of the eye while leaning.
+    float leanPos = 0.0f;
 
     static void reflect(engine::Reflection<PlayerMotor>& r);
 };

@@ -38,7 +38,16 @@ void SightZoom::reflect(engine::Reflection<SightZoom>& r) {
         .field("mainCamera", &SightZoom::mainCamera)
         .field("playerVitals", &SightZoom::playerVitals)
         .field("weaponRack", &SightZoom::weaponRack)
-        .field("weaponCameraObj", &SightZoom::weaponCameraObj);
+        .field("weaponCameraObj", &SightZoom::weaponCameraObj)
+        .field("rollReturnSpeed", &SightZoom::rollReturnSpeed)
+        .field("rollReturnSpeedSwim", &SightZoom::rollReturnSpeedSwim)
+        .field("sprintStrafeRoll", &SightZoom::sprintStrafeRoll)
+        .field("walkStrafeRoll", &SightZoom::walkStrafeRoll)
+        .field("lookRoll", &SightZoom::lookRoll)
+        .field("swimLookRoll", &SightZoom::swimLookRoll)
+        .field("btLookRoll", &SightZoom::btLookRoll)
+        .field("perlinHeight", &SightZoom::perlinHeight)
+        .field("camBobPerlinAmt", &SightZoom::camBobPerlinAmt);
 }
 
 RIDGELINE_COMPONENT(SightZoom, "SightZoom");

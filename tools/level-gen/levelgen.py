@@ -16,10 +16,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from animals import populate  # noqa: E402
+from humans import people  # noqa: E402
 from levels import BUILDERS, EARTH, SNOWY  # noqa: E402
 from models import MODELS, model_json  # noqa: E402
+from ride_herds import populate as populate_ride  # noqa: E402
 from scene import EYE, GRASS_LIFT, SNOW_LIFT, obj, r2  # noqa: E402
 from terrain import dumps  # noqa: E402
+from vehicles import CLIPS, PREFABS  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
@@ -76,8 +79,9 @@ def assemble(L, herd=None):
               "isMovingVehicle": L.moving, "Vehicle": "./Vehicle" if L.moving else None,
               "StaticEnvironment": "./StaticEnvironment", "dayLight": "./DayLight", "nightLight": "./NightLight",
               "dayNightEnv": "./DayNightEnv", "snowEnv": "./SnowEnv"}
-    paths = [e for e in L.extra if e["name"] != "Vehicle"]
-    vehicle = [e for e in L.extra if e["name"] == "Vehicle"]
+    rides = ("Vehicle", "EndlessRoad")
+    paths = [e for e in L.extra if e["name"] not in rides]
+    vehicle = [e for e in L.extra if e["name"] in rides]
     children = [vantage, target,
                 obj("StaticEnvironment", components=[batch] if static_children else None, children=static_children),
                 obj("DayNightEnv", components=[batch], children=summer),
@@ -85,7 +89,7 @@ def assemble(L, herd=None):
                 day, night] + vehicle
     if herd:
         script.update(herd.script())
-        children.append(obj("Animals", children=herd.objects()))
+        children.append(obj(getattr(herd, "group", "Animals"), children=herd.objects()))
         paths += herd.paths()
     if paths:
         children.append(obj("Paths", children=paths))
@@ -151,12 +155,16 @@ def main():
     if not args.no_models:
         for name in sorted(MODELS):
             write(os.path.join(args.data, "models", f"{name}.json"), model_json(name))
+    for name, build in sorted(PREFABS.items()):
+        write(os.path.join(args.data, "prefabs", "vehicles", f"{name}.json"), build())
+    for name, build in sorted(CLIPS.items()):
+        write(os.path.join(args.data, "clips", "vehicles", f"{name}.json"), build(), row=4)
     problems = 0
     for i, build in enumerate(BUILDERS):
         if args.only and i not in args.only and i != args.preview:
             continue
         L = build()
-        herd = populate(L)
+        herd = populate(L) or people(L) or populate_ride(L)
         size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L, herd), row=65)
         notes = check(L, herd)
         problems += len(notes)

@@ -3,6 +3,7 @@ the level's distances, then dresses it. The player faces +Z (the view yaw) from 
 
 import math
 
+import rides
 from scene import Level
 
 # Ground colours by height: {"stops": [[h, colour]...], "steep": colour, "steepness": normal.y}
@@ -749,24 +750,23 @@ def level_18():
     L = Level(18, "Sky Patrol", 640, 4.0, 0.007, (40, 120), (-360, 360, -10, 60), moving=True)
     L.ground, L.base_colors = SAVANNA, SAVANNA
     L.sun, L.sun_color = (35, 70), [1.0, 0.9, 0.72]
-    R, alt = 0.3 * L.width, 30.0
-    # The patrol circles the plain; the player sits in the right-hand door, facing the centre.
-    L.vx, L.vz, L.yaw = -R + 1.45, 0.0, 90.0
-    hole = (-R + 95, 8)
-    L.hf.flatten(hole[0], hole[1], 60, 0.0)
-    L.hf.basin(hole[0], hole[1], 34, 1.8)
-    L.water(hole[0], hole[1], 22, -0.6)
-    L.block(hole[0], hole[1], 26)
-    heli_y = L.h(-R, 0) + alt
-    L.vy = heli_y + 0.48
-    L.extra.append({"name": "Vehicle", "transform": {"position": [round(-R, 2), round(heli_y, 2), 0]},
-                    "components": [{"type": "ModelInstance", "model": "models/Helicopter"}]})
-    pts = []
-    for k in range(16):
-        a = k * math.tau / 16
-        x, z = -R * math.cos(a), R * math.sin(a)
-        pts.append([round(x, 2), round(L.h(x, z) + alt, 2), round(z, 2)])
-    L.extra.append({"name": "VehicleRoute", "components": [{"type": "SplinePath", "points": pts, "closed": True}]})
+    # The patrol circles the herd's plain, the door facing its middle; it starts on a pad on the circle.
+    R = rides.PATROL_RADIUS
+    L.hf.flatten(-R, 0, 16, 0.0)
+    L.hf.flatten(0, 0, 48, 0.0)
+    L.vx, L.vz, L.yaw = -R + rides.DOOR_SEAT[0], rides.DOOR_SEAT[2], 90.0
+    L.vy = rides.PAD_TOP + rides.DOOR_SEAT[1]
+    hole = (40, 46)
+    L.hf.flatten(hole[0], hole[1], 40, 0.0)
+    L.hf.basin(hole[0], hole[1], 30, 1.8)
+    L.water(hole[0], hole[1], 18, -0.6)
+    L.block(hole[0], hole[1], 22)
+    L.block(0, 0, 40)
+    L.block(-R, 0, 12)
+    L.block_rect(-R, -10, 0, 10)
+    rides.helipad(L, -R, 0)
+    L.extra.append(rides.helicopter_instance(-R, 0.0))
+    L.extra.append(rides.patrol_route(R))
     L.collide_test = lambda x, z: True
     L.scatter([("acacia", 3), ("drybush", 4), ("bush", 1)], 240, ((-L.half + 8, -L.half + 8, L.half - 8, L.half - 8),),
               spacing=14, corridor=False)
@@ -798,13 +798,13 @@ def level_19():
     L.level_along(road, 26, 0.0, step=6)
     L.strip("Road", road, 10.0, ROAD, 0.18, line=CENTRE_LINE)
     L.block_rect(-14, -L.half, 14, L.half)
-    start = -L.half + 110
-    L.extra.append({"name": "Vehicle", "transform": {"position": [2.5, 0.18, round(start, 2)]},
-                    "components": [{"type": "ModelInstance", "model": "models/Truck"}]})
-    L.extra.append({"name": "VehicleRoute", "components": [{"type": "SplinePath", "points": [
-        [2.5, 0.18, round(start, 2)], [2.5, 0.18, 0], [2.5, 0.18, round(L.half - 30, 2)]]}]})
+    start = rides.HIGHWAY_START
+    L.extra.append(rides.pickup_instance(rides.LANE, start))
+    L.extra.append({"name": "VehicleRoute", "components": [{"type": "SplinePath", "curve": "Linear", "points": [
+        [rides.LANE, 0.18, round(start, 2)], [rides.LANE, 0.18, 0], [rides.LANE, 0.18, round(L.half - 30, 2)]]}]})
+    L.extra.append(rides.endless_road(start))
     # In the bed, looking back down the road.
-    L.vx, L.vz, L.yaw, L.vy = 2.5, start - 1.4, 180.0, 0.18 + 1.11
+    L.vx, L.vz, L.yaw, L.vy = rides.LANE, start + rides.BED_SEAT[2], 180.0, 0.18 + rides.BED_SEAT[1]
     for k in range(14):
         z = start - 60 + k * 40
         L.put("StreetLamp", 7.0, z, 90, 1.0, collide=False)

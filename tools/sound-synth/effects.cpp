@@ -281,4 +281,40 @@ Buf deerBleat(Rng& r) {
     return b;
 }
 
+Buf explosion(Rng& r) {
+    Buf b(frames(2.2));
+    // Blast: a sharp crack, a deep falling boom, then debris patter and a long rolling tail.
+    addNoise(b, r, 0, Biquad(Band::Low, 5000, 0.7), 0.0003, 0.012, 1.0);
+    addThump(b, 0, 90, 28, 0.25, 0.35, 1.0);
+    addThump(b, 0.01, 160, 55, 0.08, 0.12, 0.6);
+    addNoise(b, r, 0.005, Biquad(Band::Low, 700, 0.7), 0.002, 0.45, 0.9);
+    addNoise(b, r, 0.02, Biquad(Band::Pass, 260, 0.9), 0.01, 0.8, 0.5);
+    for (int g = 0; g < 40; ++g) {
+        double t0 = 0.25 + 1.3 * std::pow(r.uni(), 1.6);
+        double amp = r.range(0.1, 0.35) * std::exp(-(t0 - 0.25) / 0.7);
+        addNoise(b, r, t0, Biquad(Band::Pass, r.range(900, 3200), 1.4), 0.0005, r.range(0.004, 0.015), amp);
+    }
+    softClip(b, 1.8);
+    addReverb(b, 0.85, 0.5, 0.45, 1800);
+    fadeOut(b, 0.4);
+    return b;
+}
+
+Buf thunder(Rng& r) {
+    Buf b(frames(3.5));
+    // A near strike: the crack of the channel, then rumble rolling in from farther parts of it.
+    addNoise(b, r, 0, Biquad(Band::High, 1800, 0.7), 0.001, 0.05, 0.7);
+    addNoise(b, r, 0.01, Biquad(Band::Low, 900, 0.7), 0.004, 0.25, 0.8);
+    for (int g = 0; g < 9; ++g) {
+        double t0 = 0.15 + g * r.range(0.18, 0.4);
+        double amp = r.range(0.35, 0.8) * std::exp(-t0 / 1.6);
+        addNoise(b, r, t0, Biquad(Band::Low, r.range(120, 260), 0.8), r.range(0.05, 0.15), r.range(0.3, 0.7),
+                 amp);
+    }
+    addThump(b, 0, 70, 35, 0.4, 0.6, 0.5);
+    addReverb(b, 0.9, 0.6, 0.5, 1200);
+    fadeOut(b, 0.6);
+    return b;
+}
+
 }  // namespace synth

@@ -51,6 +51,8 @@ std::vector<Sound> catalogue() {
         {"CowHit", Kind::Fx, "FX.CowHit (12), HitSounds[0]: death of an animal with hit sound 0 (cow moo)", false, cowMoo},
         {"Tiger_LionHit", Kind::Fx, "FX.Tiger_LionHit (13), HitSounds[1]: death of an animal with hit sound 1 (tiger or lion roar)", false, lionRoar},
         {"DeerHit", Kind::Fx, "FX.DeerHit (14), HitSounds[2]: death of an animal with hit sound 2 (deer bleat)", false, deerBleat},
+        {"Explosion", Kind::Fx, "blast of an explosive object (barrel, gas bottle, jeep, drone, bomb vest): its own audio source", false, explosion},
+        {"Thunder", Kind::Fx, "thunder of a lightning strike on the storm level: the strike's own audio source", false, thunder},
     };
     for (int g = 1; g <= 8; ++g) {
         std::string what = g <= 5 ? "sniper rifle" : "assault rifle";

@@ -22,6 +22,10 @@ Buf cowMoo(Rng& r);
 Buf lionRoar(Rng& r);
 Buf deerBleat(Rng& r);
 
+// Sounds carried by level objects.
+Buf explosion(Rng& r);
+Buf thunder(Rng& r);
+
 // Weapons: gun 1..5 sniper rifles, 6..8 assault rifles.
 Buf gunFire(int gun, Rng& r);
 Buf gunReload(Rng& r);

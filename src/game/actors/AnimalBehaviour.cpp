@@ -1,12 +1,12 @@
 #include "game/actors/AnimalBehaviour.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/actors/ActorClips.h"
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/menus/SoundManager.h"
 
@@ -15,8 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr float kSlowDownClipSpeed = 0.01f;
 
 bool recordsStateOnly(AnimalAnimEnum s) {
     switch (s) {
@@ -29,14 +27,6 @@ bool recordsStateOnly(AnimalAnimEnum s) {
         default:
             return false;
     }
-}
-
-// The clip of a state carries the state's name.
-std::string clipName(AnimalAnimEnum s) {
-    for (const auto& [name, value] : enumNames(static_cast<AnimalAnimEnum*>(nullptr))) {
-        if (value == static_cast<int>(s)) return name;
-    }
-    return {};
 }
 
 }  // namespace
@@ -111,17 +101,12 @@ void AnimalBehaviour::playAnimation(AnimalAnimEnum animationState) {
         default:
             break;
     }
-    if (!recordsStateOnly(animationState)) playClip(clipName(animationState));
+    if (!recordsStateOnly(animationState)) playClip(ActorClips::clipName(animationState));
     _currentAnimstate = animationState;
 }
 
 void AnimalBehaviour::playClip(const std::string& name) {
-    engine::Animation* anim = _animationComp.get();
-    if (!anim) {
-        DebugLog("no animation player for '" + name + "'");
-        return;
-    }
-    anim->play(name);
+    if (!ActorClips::play(_animationComp.get(), name)) DebugLog("no animation player for '" + name + "'");
 }
 
 void AnimalBehaviour::TovanAnimalDamage_onDie(engine::GameObject* animalObj) {
@@ -195,12 +180,9 @@ void AnimalBehaviour::ReachedEndPoint(std::string temp) {
 }
 
 void AnimalBehaviour::SlowDown() {
-    if (!recordsStateOnly(_currentAnimstate)) {
-        if (auto* anim = _animationComp.get()) {
-            if (auto* state = anim->state(clipName(_currentAnimstate))) state->speed = kSlowDownClipSpeed;
-        }
-    }
-    if (auto* mover = _spMove.get(); mover && mover->enabled()) mover->pause(0);
+    const std::string current =
+        recordsStateOnly(_currentAnimstate) ? std::string{} : ActorClips::clipName(_currentAnimstate);
+    ActorClips::slowDown(_animationComp.get(), current, _spMove.get());
     stopAllSequences();
 }
 

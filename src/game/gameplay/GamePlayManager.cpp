@@ -9,12 +9,14 @@
 #include "game/actors/AnimalBehaviour.h"
 #include "game/bullettime/Bullet.h"
 #include "game/bullettime/BulletTimeDecision.h"
+#include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/LevelOutcome.h"
 #include "game/gameplay/ModeUnlock.h"
 #include "game/gameplay/Wallet.h"
 #include "game/menus/SoundManager.h"
 #include "game/services/AdsUtility.h"
 #include "game/services/QuorlAdSdkHelper.h"
+#include "game/sniper/LaserScopeCSharp.h"
 #include "game/state/EconomyManager.h"
 #include "game/state/SessionManager.h"
 #include "game/vehicles/BurstTire.h"
@@ -272,6 +274,9 @@ void GamePlayManager::onEnable() {
     kit::CharacterHealth::OnCharacterDied.add(this, &GamePlayManager::CharacterHealth_OnCharacterDied);
     AnimalBehaviour::OnAnimalEscaped.add(this, &GamePlayManager::AnimalBehaviour_OnAnimalEscaped);
     BurstTire::OnEnemyCarAccident.add(this, &GamePlayManager::BurstTire_OnEnemyCarAccident);
+    ExplosiveObject::OnDetroyAllVehicles.add(this, &GamePlayManager::JeepDestoyed);
+    ExplosiveObject::OnDroneDestroyed.add(this, &GamePlayManager::DroneDestroyed);
+    LaserScopeCSharp::OnCharacterDied.add(this, &GamePlayManager::OnPlayerDeath_Sniper);
 }
 
 void GamePlayManager::onDisable() {
@@ -290,6 +295,9 @@ void GamePlayManager::onDisable() {
     kit::CharacterHealth::OnCharacterDied.remove(this, &GamePlayManager::CharacterHealth_OnCharacterDied);
     AnimalBehaviour::OnAnimalEscaped.remove(this, &GamePlayManager::AnimalBehaviour_OnAnimalEscaped);
     BurstTire::OnEnemyCarAccident.remove(this, &GamePlayManager::BurstTire_OnEnemyCarAccident);
+    ExplosiveObject::OnDetroyAllVehicles.remove(this, &GamePlayManager::JeepDestoyed);
+    ExplosiveObject::OnDroneDestroyed.remove(this, &GamePlayManager::DroneDestroyed);
+    LaserScopeCSharp::OnCharacterDied.remove(this, &GamePlayManager::OnPlayerDeath_Sniper);
     AdsUtility::hideBigBanner();
 }
 

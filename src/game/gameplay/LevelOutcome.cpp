@@ -12,6 +12,7 @@
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/ScreenText.h"
+#include "game/mechanics/HostageMechanism.h"
 #include "game/menus/SoundManager.h"
 #include "game/services/AdsUtility.h"
 #include "game/services/QuorlAdSdkHelper.h"
@@ -36,6 +37,10 @@ std::string levelNumberText() {
 
 void setActive(const engine::Ref<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* o = obj.get()) o->setActive(active);
+}
+
+HostageMechanism* hostageMechanism(LevelScript* level) {
+    return level ? level->gameObject().getComponent<HostageMechanism>() : nullptr;
 }
 
 double alertClipLength() {
@@ -111,6 +116,9 @@ void LevelOutcome::animalDied(GamePlayManager& gpm, engine::GameObject* animalOb
         return;
     }
     if (!animal->HeadshotKill) {
+        if (level && level->isHostageLevel) {
+            if (HostageMechanism* hostage = hostageMechanism(level)) hostage->AlertHostage();
+        }
         if (EnemyKillCOuntHelper(gpm)) complete(gpm, kAnimalCompleteDelay);
         return;
     }
@@ -123,7 +131,15 @@ void LevelOutcome::animalDied(GamePlayManager& gpm, engine::GameObject* animalOb
     if (!gpm.isLevelEnd) fail(gpm, LevelFailHintEnum::HEADSHOT, kFailDelay);
 }
 
+// The rescue fail leaves the decision open and lets the kill be counted as well: its shorter delay makes
+// it the screen that shows.
 void LevelOutcome::characterDied(GamePlayManager& gpm) {
+    LevelScript* level = gpm._currentLevelScript.get();
+    const HostageMechanism* hostage = level && level->isHostageLevel ? hostageMechanism(level) : nullptr;
+    if (hostage && hostage->hostageHeld()) {
+        setFailHint(gpm, LevelFailHintEnum::RESCUE_HOSTAGE_FIRST);
+        startLevelEnd(gpm, kHostageFailDelay, false);
+    }
     if (EnemyKillCOuntHelper(gpm) && !gpm.isLevelEnd) {
         gpm.isLevelEnd = true;
         complete(gpm, kCompleteDelay);

@@ -6,25 +6,106 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+class Animation;
+}
+
+namespace kit {
+class PlayerMotor;
+class PlayerVitals;
+class SightZoom;
+}  // namespace kit
 
 namespace game {
 
-// The player camera on the main camera, below the look rig. So far it carries the links and scene
-// values that the look rig and the weapon read; the view motion (eye smoothing, roll, bob, landing dip,
-// third person) grows here with the camera work.
+class InputControl;
+class SmoothMouseLook;
+
+// The player camera on the main camera, below the look rig. It carries the eye to a smoothed copy of
+// the player's position and adds the view motion: settling back to level, bob, lean and strafe roll,
+// the angles of its own clips and a landing dip that it also hands to the weapon. The sniper stands
+// still or rides along, so three seconds after the first frame it stops moving the rig and leaves the
+// parenting to carry the view; the rotation effects go on.
 class CameraControl : public engine::Component {
 public:
+    static constexpr float kFollowSeconds = 3.0f;
+
     engine::Ref<engine::GameObject> playerObj;
-    float dampOriginX = 0;
-    float dampOriginY = 0;
-    engine::Vec3 offset{0};
+    float returnSpeedAmt = 4.0f;
+    float landTime = 0.35f;
+    float landAmt = 20.0f;
+    float camSmoothSpeed = 0.075f;
+    bool allowThirdPerson = true;
+    engine::Vec3 targetPos{1.0f};
+    engine::Vec3 tempLerpPos{1.0f};
+    engine::Vec3 bobAngles{0.0f};
+    float horizontalRotateSpeed = 5.0f;
+    float verticalRotateSpeed = 5.0f;
+    float minZoom = 1.45f;
+    float maxZoom = 10.0f;
+    float verticalMin = -25.0f;
+    float verticalMax = 85.0f;
+    bool tpPressState = true;
+    float sphereSizeTpCol = 0.3f;
+    float rayTestPadding = -0.5f;
+    float fpZoomHeadHeight = 1.27f;
+    float tpModeSwitchZoomDist = 0.65f;
+
+    // Angle rates, in degrees per 1/75 s, written by the camera's own clips.
+    float CameraYawAmt = 0.0f;
+    float CameraPitchAmt = 0.0f;
+    float CameraRollAmt = 0.0f;
+    float dampOriginX = 0.0f;
+    float dampOriginY = 0.0f;
+    engine::Vec3 offset{0.0f};
+    engine::Vec3 offsetAmt{0.0f};
+    float movingTime = 0.0f;
+    float lerpSpeedAmt = 0.0f;
+    engine::Vec3 dampVel{0.0f};
+    engine::Vec3 camPos{0.0f};
+    engine::Vec3 tempCamAngles{0.0f};
+    float rollAmt = 0.0f;
+    float lookRollAmt = 0.0f;
+    bool landState = false;
+    float landStartTime = 0.0f;
+    float landElapsedTime = 0.0f;
+    float landValue = 0.0f;
+    float gunDown = 0.0f;
+    bool viewUnderwater = false;
     engine::LayerMask clipMask;
-    float movingTime = 0;
-    // Third person is never entered in this game and nothing sets `rotating`; both read false.
+    bool stopCamMovement = false;
+    // Third person is the kit's orbit view; this game only reads the flag, and nothing sets `rotating`.
     bool thirdPersonActive = false;
     bool rotating = false;
+    float zoomDistance = 0.0f;
+    float currentDistance = 0.0f;
+
+    engine::Ref<kit::PlayerVitals> FPSPlayerComponent;
+    engine::Ref<kit::PlayerMotor> FPSWalkerComponent;
+    engine::Ref<kit::SightZoom> IronsightsComponent;
+    engine::Ref<SmoothMouseLook> MouseLookComponent;
+    engine::Ref<InputControl> InputComponent;
+    engine::Ref<engine::Animation> AnimationComponent;
+
+    void start() override;
+    void update() override;
 
     static void reflect(engine::Reflection<CameraControl>& r);
+
+private:
+    engine::Sequence DeactivateComponent();
+
+    void findCollaborators();
+    void followEye(float now, float dt);
+    float smoothingTime(float now, float dt);
+    bool attachedNormally() const;
+    void chooseRollAmounts(float timeScale);
+    void turnView(float dt);
+    void landingDip(float now, float dt);
+
+    engine::Ref<engine::Transform> mainObj_;
 };
 
 }  // namespace game

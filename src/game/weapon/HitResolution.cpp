@@ -8,8 +8,10 @@
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/actors/TovanCharacterDamage.h"
+#include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/menus/SoundManager.h"
+#include "game/npc/LocationDamageModified.h"
 #include "game/vehicles/BurstTire.h"
 #include "game/weapon/WeaponBehavior.h"
 #include "kit/BreakableProp.h"
@@ -109,6 +111,8 @@ void HitResolution::sceneryHit(const Shot& shot) {
         prop->ApplyDamage(damage);
     } else if (auto* breakable = shot.struck.getComponent<kit::BreakableProp>()) {
         breakable->ApplyDamage(damage);
+    } else if (auto* explosive = shot.struck.getComponent<ExplosiveObject>()) {
+        explosive->ApplyDamage(damage);
     } else if (auto* mine = shot.struck.getComponent<kit::LandMine>()) {
         mine->ApplyDamage(damage);
     }
@@ -132,6 +136,14 @@ void HitResolution::npcZoneHit(const Shot& shot) {
     if (auto* zone = shot.struck.getComponent<kit::HitZone>(); zone && zone->live()) {
         zone->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false);
     }
+    // A corpse is not a target: no bullet time, no hit sound.
+    auto* part = shot.struck.getComponent<LocationDamageModified>();
+    if (!part || part->fallen()) return;
+    if (shot.struck.layer() == kNpcLayer) offerBulletTime(shot);
+    if (w.isBulletTime) return;
+    playFX(shot.struck.compareTag("Head") ? SoundManager::FX::HeadShot : SoundManager::FX::BodyShot);
+    part->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false);
+    retag(shot);
 }
 
 void HitResolution::animalHit(const Shot& shot) {

@@ -6,12 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/look/CameraControl.h"
 #include "game/look/SmoothMouseLook.h"
 #include "game/weapon/HitResolution.h"
 #include "game/weapon/InputControl.h"
+#include "game/weapon/RecoilKick.h"
+#include "game/weapon/WeaponHandling.h"
 #include "kit/HitEffects.h"
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerVitals.h"
@@ -34,6 +39,11 @@ constexpr float kShootingHold = 0.2f;
 constexpr double kClockSampleInterval = 2.0;
 constexpr float kReloadFade = 0.35f;
 constexpr float kSprintInput = 0.75f;
+constexpr float kMuzzleLight = 8.0f;
+constexpr float kBarrelSmokeWait = 0.45f;
+// Fire held this long after a shot hides the barrel smoke behind the next shot's flash.
+constexpr float kBarrelSmokeShotGap = 0.1f;
+constexpr float kSprintFade = 0.35f;
 
 template <typename T>
 void findIfUnset(engine::Ref<T>& ref, T* found) {
@@ -78,6 +88,15 @@ void WeaponBehavior::start() {
         setSpeed("Reload", reloadAnimSpeed);
         if (loadsRoundByRound()) setSpeed("Neutral", 1.5f);
     }
+    for (const char* clip : {"RifleSprinting", "PistolSprinting"}) {
+        if (auto* s = clipState(AnimationComponent.get(), clip)) s->speed = -1.5f;
+    }
+    pose_.capture(weaponMesh.get());
+    pose_.resetAngles(transform(), gunAnglesTarget);
+    muzzle_.capture(muzzleFlash.get(), muzzleLightObj.get());
+    muzzleFlashReduction = projectileCount > 1 ? 2.0f : semiAuto ? 3.5f : 6.5f;
+    if (engine::GameObject* shell = shellObject.get()) shell->setActive(false);
+    refreshShotOrigin();
 }
 
 void WeaponBehavior::findCollaborators() {
@@ -98,6 +117,10 @@ void WeaponBehavior::findCollaborators() {
         findIfUnset(MouseLookComponent, cam->gameObject().getComponentInParent<SmoothMouseLook>(true));
     }
     findIfUnset(WeaponEffectsComponent, getComponent<kit::HitEffects>());
+    findIfUnset(AnimationComponent, getComponent<engine::Animation>());
+    if (engine::GameObject* player = playerObj.get()) {
+        findIfUnset(capsule, player->getComponent<engine::CapsuleCollider>());
+    }
     if (engine::GameObject* mesh = weaponMesh.get()) {
         findIfUnset(WeaponAnimationComponent, mesh->getComponent<engine::Animation>());
     }
@@ -118,13 +141,22 @@ void WeaponBehavior::takeVoices() {
 void WeaponBehavior::InitializeWeapon() {
     findCollaborators();
     if (engine::AudioSource* fire = firefx.get()) fire->setSpatialBlend(0.0f);
-    doReleaseFire = false;
+    CancelWeaponPull();
     firingPauseMinimumTime = fireRate;
+    WeaponHandling::handleHiding(*this);
+    WeaponHandling::setFlashlight(*this, lightOn);
     const double sinceLoad = world().clock().timeSinceSceneLoad();
-    if (unarmed || sinceLoad <= kLevelStartGuard || !rackSwitching()) return;
+    const bool empty = nonReloadWeapon && ammo <= 0;
+    if (unarmed || empty || sinceLoad <= kLevelStartGuard || !rackSwitching()) return;
     stopReload();
     setReloading(false);
     startTime = static_cast<float>(world().clock().time());
+    pose_.resetAngles(transform(), gunAnglesTarget);
+    if (fireOnRelease || loadsRoundByRound()) {
+        for (const char* clip : {"Ready", "Fire"}) {
+            if (auto* s = clipState(WeaponAnimationComponent.get(), clip)) s->setNormalizedTime(1.0f);
+        }
+    }
     readyTimeAmt = readyTime;
     if (engine::AudioSource* other = otherfx.get(); other && !readySnd.empty()) {
         other->setVolume(1.0f);
@@ -172,18 +204,44 @@ void WeaponBehavior::refreshLookDirection() {
     if (glm::length(d) > 1e-6f) weaponLookDirection = glm::normalize(d);
 }
 
+void WeaponBehavior::CancelWeaponPull() {
+    doReleaseFire = false;
+}
+
 void WeaponBehavior::update() {
     const engine::Clock& clock = world().clock();
     if (clock.timeScale() <= 0.0f || clock.deltaTime() <= 0.0f) return;
-    refreshLookDirection();
-    if (unarmed || !playerAlive()) return;
     const float now = static_cast<float>(clock.time());
-    handleReloadInterrupt(now);
-    handleAutomaticReload(now);
-    if (!sprinting()) sprintReloadState = false;
-    handleEmptyClick();
-    handleManualReload(now);
-    handleFireInput(now);
+    const float dt = clock.deltaTime();
+    if (const kit::PlayerMotor* motor = FPSWalkerComponent.get()) {
+        horizontal = motor->inputX;
+        vertical = motor->inputY;
+    }
+    refreshLookDirection();
+    WeaponHandling::handleHiding(*this);
+    refreshShotOrigin();
+    shells_.expire(now, shellDuration);
+    if (!unarmed && playerAlive()) {
+        handleReloadInterrupt(now);
+        handleAutomaticReload(now);
+        WeaponHandling::handleSprintState(*this, now);
+        handleEmptyClick();
+        WeaponHandling::handleFireModeSelection(*this);
+        playSprintAnimation();
+    }
+    WeaponHandling::followTimeScaleWithVoices(*this);
+    if (!thirdPersonView())
+        muzzle_.fade(muzzleFlashReduction, muzzleLightDelay, muzzleLightReduction, now, dt);
+    if (!unarmed && playerAlive()) {
+        handleManualReload(now);
+        handleFireInput(now);
+    } else if (!playerAlive()) {
+        if (auto* s = clipState(WeaponAnimationComponent.get(), "Fire"); s && s->enabled) {
+            WeaponAnimationComponent->stop("Fire");
+        }
+    }
+    pose_.easeAngles(transform(), gunAnglesTarget, dt);
+    WeaponHandling::handleFlashlight(*this);
 }
 
 void WeaponBehavior::handleFireInput(float now) {
@@ -306,7 +364,11 @@ void WeaponBehavior::Fire() {
     clearOtherVoice();
     if (loadsRoundByRound()) forgetPartialReload();
 
-    if (!meleeActive) ++bulletsJustFired;
+    if (!meleeActive) {
+        ++bulletsJustFired;
+        if (!thirdPersonView()) restartSequence("MuzzFlash", MuzzFlash());
+        if (spawnShell) startSequence("SpawnShell", SpawnShell());
+    }
 
     shootStartTime = now;
     shooting = true;
@@ -348,6 +410,8 @@ engine::Sequence WeaponBehavior::FireOneShot() {
     if (useWeaponKick) playWeaponAnimation("Fire", fireAnimSpeed, fireAnimFadeSpeed);
     spendRound();
     for (int i = 0; i < std::max(projectileCount, 1); ++i) castShotRay();
+    // Kicked after the rays: this shot goes where the player aimed, whatever hangs off the camera.
+    if (useWeaponKick) restartSequence("WeaponKick", WeaponKick());
 }
 
 void WeaponBehavior::spendRound() {
@@ -632,6 +696,142 @@ void WeaponBehavior::playCameraAnimation(const std::string& name, float speed, f
     playClip(CameraAnimationComponent.get(), name, speed, fade);
 }
 
+bool WeaponBehavior::zoomed() const {
+    const kit::PlayerVitals* vitals = FPSPlayerComponent.get();
+    return vitals && vitals->zoomed;
+}
+
+bool WeaponBehavior::thirdPersonView() const {
+    const CameraControl* cam = CameraControlComponent.get();
+    return cam && cam->thirdPersonActive;
+}
+
+bool WeaponBehavior::deadZoneAiming() const {
+    const SmoothMouseLook* look = MouseLookComponent.get();
+    return look && look->dzAiming;
+}
+
+void WeaponBehavior::playClick() {
+    if (engine::AudioSource* other = otherfx.get(); other && !noammoSnd.empty())
+        other->playOneShot(noammoSnd);
+}
+
+void WeaponBehavior::playSprintAnimation() {
+    engine::Animation* anim = AnimationComponent.get();
+    const char* clip = PistolSprintAnim ? "PistolSprinting" : "RifleSprinting";
+    engine::AnimationState* s = clipState(anim, clip);
+    if (!s) return;
+    const kit::PlayerMotor* motor = FPSWalkerComponent.get();
+    const bool lowered = sprinting() && !canShoot && !weaponHidden() && !(motor && motor->crouched);
+    const float rate = PistolSprintAnim ? 4.0f : 2.0f;
+    if (lowered == sprintAnimForward_) return;
+    sprintAnimForward_ = lowered;
+    s->speed = lowered ? rate : -rate;
+    s->setTime(lowered ? std::max(s->time(), 0.0f) : std::min(s->time(), 1.0f));
+    anim->crossFade(clip, kSprintFade);
+}
+
+void WeaponBehavior::refreshShotOrigin() {
+    if (const engine::Transform* t = shotOrigin.get()) {
+        origin = t->position();
+    } else if (const engine::Transform* flash = muzzleFlash.get()) {
+        origin = flash->position() - flash->forward() * shotOriginDist;
+    }
+}
+
+// The roll runs after the animation system has posed the mesh for this frame.
+void WeaponBehavior::lateUpdate() {
+    WeaponHandling::weaponRoll(*this);
+    // A landing dip is a negative jumpAmt: the gun sinks by it.
+    pose_.setDrop(SightZoomComponent ? -SightZoomComponent->jumpAmt : 0.0f);
+    const engine::Vec3 pivot = muzzleFlash ? muzzleFlash->position() : origin;
+    pose_.setRoll(rollRot + randZkick);
+    pose_.apply(pivot);
+}
+
+engine::Sequence WeaponBehavior::WeaponKick() {
+    if (thirdPersonView()) co_return;
+    const kit::PlayerMotor* motor = FPSWalkerComponent.get();
+    RecoilKick::Settings settings{
+        kickUp,        kickSide,       kickRoll,         useViewClimb,      viewClimbUp,
+        viewClimbSide, viewClimbRight, viewKickIncrease, useRecoilIncrease, shotsBeforeRecoil};
+    RecoilKick::Stance stance{zoomed(),
+                              motor && motor->prone,
+                              meleeSwingDelay > 0.0f,
+                              motor && motor->crouched,
+                              motor && motor->moving,
+                              deadZoneAiming(),
+                              bulletsJustFired};
+    const RecoilKick::Kick kick = RecoilKick::draw(settings, stance);
+    if (!stance.dzAiming) randZkick = 1.5f * kick.roll;
+    if (engine::Transform* cam = mainCamTransform.get()) RecoilKick::kickCamera(*cam, kick);
+    if (SmoothMouseLook* look = MouseLookComponent.get())
+        RecoilKick::climbView(*look, settings, stance, kick);
+    co_return;
+}
+
+engine::Sequence WeaponBehavior::MuzzFlash() {
+    if (!muzzle_.hasFlash()) co_return;
+    const float now = static_cast<float>(world().clock().time());
+    const kit::PlayerMotor* motor = FPSWalkerComponent.get();
+    const bool underwater = motor && motor->swimming;
+    const engine::Transform* cam = mainCamTransform.get();
+    if (!underwater) {
+        muzzle_.lightUp(kMuzzleLight, now);
+        if (engine::ParticleSystem* smoke = muzzleSmokeParticles.get(); smoke && useMuzzleSmoke && cam) {
+            MuzzleEffects::puff(*smoke,
+                                MuzzleEffects::smokePoint(*cam, muzzleSmokeOffset, !zoomed(), smokeForward,
+                                                          weaponLookDirection),
+                                muzzleSmokeAlpha);
+        }
+    }
+    if (useBarrelSmoke && barrelSmokeParticles && bulletsJustFired >= barrelSmokeShots &&
+        !barrelSmokeActive) {
+        barrelSmokeActive = true;
+        startSequence("BarrelSmoke", BarrelSmoke());
+    }
+    muzzle_.show(engine::Color{1, 1, 1, 1}, engine::Random::range(0.4f, 0.5f),
+                 engine::Random::range(0.0f, 360.0f));
+    co_return;
+}
+
+engine::Sequence WeaponBehavior::BarrelSmoke() {
+    const double started = world().clock().time();
+    co_await engine::waitSeconds(kBarrelSmokeWait);
+    engine::ParticleSystem* smoke = barrelSmokeParticles.get();
+    while (smoke && world().clock().time() - started < barrelSmokeDuration && !meleeActive && !sprinting()) {
+        const float now = static_cast<float>(world().clock().time());
+        const bool show = !fireHeld() || reloading_ || now - shootStartTime > kBarrelSmokeShotGap;
+        const engine::Transform* cam = mainCamTransform.get();
+        if (show && cam && world().clock().timeScale() > 0.0f) {
+            const bool atEye = zoomed() && !deadZoneAiming();
+            smoke->transform().setPosition(atEye ? cam->position()
+                                                 : MuzzleEffects::smokePoint(*cam, barrelSmokeOffset, true,
+                                                                             smokeForward,
+                                                                             weaponLookDirection));
+            if (!smoke->isEmitting()) smoke->play();
+        } else if (smoke->isEmitting()) {
+            smoke->stop();
+        }
+        co_await engine::nextFrame();
+    }
+    if (smoke) smoke->stop();
+    barrelSmokeActive = false;
+}
+
+engine::Sequence WeaponBehavior::SpawnShell() {
+    if (shellEjectDelay > 0.0f) co_await engine::waitSeconds(shellEjectDelay);
+    const bool zoomEject = zoomed() && !deadZoneAiming() && shellEjectPositionZoom;
+    const engine::Transform* eject = zoomEject ? shellEjectPositionZoom.get() : shellEjectPosition.get();
+    if (!eject) co_return;
+    const engine::Vec3 local{shellSide * engine::Random::range(0.7f, 1.1f),
+                             shellUp * engine::Random::range(0.6f, 1.1f),
+                             shellForward * engine::Random::range(0.4f, 0.6f)};
+    const engine::Transform* t = myTransform ? myTransform.get() : &transform();
+    shells_.eject(world(), shellObject.get(), eject->position(), eject->rotation(), shellScale,
+                  t->transformDirection(local) * shellForce, capsule.get(), world().clock().time());
+}
+
 void WeaponBehavior::reflect(engine::Reflection<WeaponBehavior>& r) {
     r.base<kit::RackWeapon>()
         .field("weaponNumber", &WeaponBehavior::weaponNumber)
@@ -689,8 +889,70 @@ void WeaponBehavior::reflect(engine::Reflection<WeaponBehavior>& r) {
         .field("reloadLastSnd", &WeaponBehavior::reloadLastSnd)
         .field("noammoSnd", &WeaponBehavior::noammoSnd)
         .field("readySnd", &WeaponBehavior::readySnd)
+        .field("kickUp", &WeaponBehavior::kickUp)
+        .field("kickSide", &WeaponBehavior::kickSide)
+        .field("kickRoll", &WeaponBehavior::kickRoll)
+        .field("kickRollAmt", &WeaponBehavior::kickRollAmt)
+        .field("useViewClimb", &WeaponBehavior::useViewClimb)
+        .field("viewClimbUp", &WeaponBehavior::viewClimbUp)
+        .field("viewClimbSide", &WeaponBehavior::viewClimbSide)
+        .field("viewClimbRight", &WeaponBehavior::viewClimbRight)
+        .field("viewKickIncrease", &WeaponBehavior::viewKickIncrease)
+        .field("muzzleFlash", &WeaponBehavior::muzzleFlash)
+        .field("muzzleFlashColor", &WeaponBehavior::muzzleFlashColor)
+        .field("muzzleLightObj", &WeaponBehavior::muzzleLightObj)
+        .field("muzzleLightDelay", &WeaponBehavior::muzzleLightDelay)
+        .field("muzzleLightReduction", &WeaponBehavior::muzzleLightReduction)
+        .field("useMuzzleSmoke", &WeaponBehavior::useMuzzleSmoke)
+        .field("muzzleSmokeParticles", &WeaponBehavior::muzzleSmokeParticles)
+        .field("muzzleSmokeOffset", &WeaponBehavior::muzzleSmokeOffset)
+        .field("muzzleSmokeAlpha", &WeaponBehavior::muzzleSmokeAlpha)
+        .field("shotOrigin", &WeaponBehavior::shotOrigin)
+        .field("shotOriginDist", &WeaponBehavior::shotOriginDist)
+        .field("smokeForward", &WeaponBehavior::smokeForward)
+        .field("useBarrelSmoke", &WeaponBehavior::useBarrelSmoke)
+        .field("barrelSmokeShots", &WeaponBehavior::barrelSmokeShots)
+        .field("barrelSmokeParticles", &WeaponBehavior::barrelSmokeParticles)
+        .field("barrelSmokeOffset", &WeaponBehavior::barrelSmokeOffset)
+        .field("barrelSmokeDuration", &WeaponBehavior::barrelSmokeDuration)
+        .field("shellObject", &WeaponBehavior::shellObject)
+        .field("shellRBPoolIndex", &WeaponBehavior::shellRBPoolIndex)
+        .field("shellEjectPosition", &WeaponBehavior::shellEjectPosition)
+        .field("shellEjectPositionZoom", &WeaponBehavior::shellEjectPositionZoom)
+        .field("shellScale", &WeaponBehavior::shellScale)
+        .field("shellEjectDelay", &WeaponBehavior::shellEjectDelay)
+        .field("shellForce", &WeaponBehavior::shellForce)
+        .field("shellUp", &WeaponBehavior::shellUp)
+        .field("shellSide", &WeaponBehavior::shellSide)
+        .field("shellForward", &WeaponBehavior::shellForward)
+        .field("shellRotateUp", &WeaponBehavior::shellRotateUp)
+        .field("shellRotateSide", &WeaponBehavior::shellRotateSide)
+        .field("shellDuration", &WeaponBehavior::shellDuration)
+        .field("tracerOffset", &WeaponBehavior::tracerOffset)
+        .field("tracerDist", &WeaponBehavior::tracerDist)
+        .field("tracerSwimDist", &WeaponBehavior::tracerSwimDist)
+        .field("tracerDistTp", &WeaponBehavior::tracerDistTp)
+        .field("doWeaponRoll", &WeaponBehavior::doWeaponRoll)
+        .field("rollSmoothSpeed", &WeaponBehavior::rollSmoothSpeed)
+        .field("rollSwayAmt", &WeaponBehavior::rollSwayAmt)
+        .field("zoomRollBob", &WeaponBehavior::zoomRollBob)
+        .field("walkRollBob", &WeaponBehavior::walkRollBob)
+        .field("sprintRollBob", &WeaponBehavior::sprintRollBob)
+        .field("strafeRoll", &WeaponBehavior::strafeRoll)
+        .field("blockRoll", &WeaponBehavior::blockRoll)
+        .field("backstabRoll", &WeaponBehavior::backstabRoll)
+        .field("gunAnglesTarget", &WeaponBehavior::gunAnglesTarget)
+        .field("useLight", &WeaponBehavior::useLight)
+        .field("lightBaseObj", &WeaponBehavior::lightBaseObj)
+        .field("flipLightFacing", &WeaponBehavior::flipLightFacing)
+        .field("useZoomSwitch", &WeaponBehavior::useZoomSwitch)
+        .field("lightOn", &WeaponBehavior::lightOn)
+        .field("lightConeMesh", &WeaponBehavior::lightConeMesh)
+        .field("spot", &WeaponBehavior::spot)
+        .field("point", &WeaponBehavior::point)
         .method("Fire", &WeaponBehavior::Fire)
-        .method("CheckForReload", &WeaponBehavior::CheckForReload);
+        .method("CheckForReload", &WeaponBehavior::CheckForReload)
+        .method("CancelWeaponPull", &WeaponBehavior::CancelWeaponPull);
 }
 
 RIDGELINE_COMPONENT(WeaponBehavior, "WeaponBehavior");

@@ -8,6 +8,9 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Sequence.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/weapon/MuzzleEffects.h"
+#include "game/weapon/ShellEjection.h"
+#include "game/weapon/WeaponPose.h"
 #include "kit/RackWeapon.h"
 
 #include <string>
@@ -15,7 +18,11 @@
 namespace engine {
 class Animation;
 class AudioSource;
+class CapsuleCollider;
 class GameObject;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
 
@@ -137,12 +144,95 @@ public:
     bool useTracers = true;
     bool spawnShell = false;
 
+    // Recoil kick and view climb.
+    float kickUp = 7.0f;
+    float kickSide = 2.0f;
+    float kickRoll = 15.0f;
+    float kickRollAmt = 20.0f;
+    bool useViewClimb = false;
+    float viewClimbUp = 1.0f;
+    float viewClimbSide = 1.0f;
+    float viewClimbRight = 0.75f;
+    float viewKickIncrease = 1.75f;
+    float randZkick = 0.0f;
+
+    // Muzzle flash, light and smoke.
+    engine::Ref<engine::Transform> muzzleFlash;
+    float muzzleFlashReduction = 6.5f;
+    engine::Color muzzleFlashColor{1, 1, 1, 0};
+    engine::Ref<engine::GameObject> muzzleLightObj;
+    float muzzleLightDelay = 0.1f;
+    float muzzleLightReduction = 100.0f;
+    bool useMuzzleSmoke = true;
+    engine::Ref<engine::ParticleSystem> muzzleSmokeParticles;
+    engine::Vec3 muzzleSmokeOffset{0.0f};
+    float muzzleSmokeAlpha = 0.25f;
+    engine::Ref<engine::Transform> shotOrigin;
+    engine::Vec3 origin{0.0f};
+    float shotOriginDist = 0.5f;
+    float smokeForward = 0.15f;
+    bool useBarrelSmoke = true;
+    int barrelSmokeShots = 0;
+    engine::Ref<engine::ParticleSystem> barrelSmokeParticles;
+    engine::Vec3 barrelSmokeOffset{0.0f};
+    float barrelSmokeDuration = 0.35f;
+    bool barrelSmokeActive = false;
+
+    // Shells: copies of shellObject, the gun's inactive template.
+    engine::Ref<engine::GameObject> shellObject;
+    int shellRBPoolIndex = 0;
+    engine::Ref<engine::Transform> shellEjectPosition;
+    engine::Ref<engine::Transform> shellEjectPositionZoom;
+    engine::Vec3 shellScale{1.0f};
+    float shellEjectDelay = 0.0f;
+    float shellForce = 0.2f;
+    float shellUp = 0.75f;
+    float shellSide = 1.0f;
+    float shellForward = 0.1f;
+    float shellRotateUp = 0.25f;
+    float shellRotateSide = 0.25f;
+    float shellDuration = 5.0f;
+
+    engine::Vec3 tracerOffset{0.0f};
+    float tracerDist = 0.0f;
+    float tracerSwimDist = 0.0f;
+    float tracerDistTp = 0.0f;
+
+    // Roll and gun angles.
+    bool doWeaponRoll = true;
+    float rollSmoothSpeed = 0.15f;
+    float rollSwayAmt = 30.0f;
+    float zoomRollBob = 6.0f;
+    float walkRollBob = 1.5f;
+    float sprintRollBob = 3.5f;
+    float strafeRoll = 0.5f;
+    float blockRoll = 30.0f;
+    float backstabRoll = 30.0f;
+    bool blockState = false;
+    bool backstabState = false;
+    engine::Vec3 gunAnglesTarget{0.0f};
+    float rollRot = 0.0f;
+    float horizontal = 0.0f;
+    float vertical = 0.0f;
+
+    // Flashlight.
+    bool useLight = false;
+    engine::Ref<engine::Transform> lightBaseObj;
+    bool flipLightFacing = false;
+    bool useZoomSwitch = false;
+    bool lightOn = false;
+    engine::Ref<engine::GameObject> lightConeMesh;
+    engine::Ref<engine::Light> spot;
+    engine::Ref<engine::Light> point;
+
     // Collaborators; the ones left unset are found on the first frame and whenever the gun is drawn.
     engine::Ref<engine::GameObject> playerObj;
     engine::Ref<engine::GameObject> weaponObj;
     engine::Ref<engine::Transform> myTransform;
     engine::Ref<engine::Transform> mainCamTransform;
     engine::Ref<engine::GameObject> weaponMesh;
+    engine::Ref<engine::Animation> AnimationComponent;
+    engine::Ref<engine::CapsuleCollider> capsule;
     engine::Ref<engine::Animation> WeaponAnimationComponent;
     engine::Ref<engine::Animation> CameraAnimationComponent;
     engine::Ref<kit::PlayerVitals> FPSPlayerComponent;
@@ -168,8 +258,10 @@ public:
 
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     void InitializeWeapon() override;
+    void CancelWeaponPull() override;
 
     void Fire();
     void HitObject(const engine::RaycastHit& hit, engine::Vec3 directionArg, bool isSecondCast);
@@ -182,12 +274,26 @@ public:
     bool isReloading() const { return reloading_; }
     // The fire clock ran on game time since the audio clock was seen stalled.
     bool audioDisabled() const { return audioDisabled_; }
+    const MuzzleEffects& muzzleEffects() const { return muzzle_; }
+    const ShellEjection& shellEjection() const { return shells_; }
+    const WeaponPose& weaponPose() const { return pose_; }
 
     static void reflect(engine::Reflection<WeaponBehavior>& r);
 
 private:
     engine::Sequence FireOneShot();
     engine::Sequence Reload();
+    engine::Sequence WeaponKick();
+    engine::Sequence MuzzFlash();
+    engine::Sequence SpawnShell();
+    engine::Sequence BarrelSmoke();
+
+    void playSprintAnimation();
+    void refreshShotOrigin();
+    bool zoomed() const;
+    bool thirdPersonView() const;
+    bool deadZoneAiming() const;
+    void playClick();
 
     void findCollaborators();
     void takeVoices();
@@ -224,12 +330,20 @@ private:
     void clearOtherVoice();
     bool sprintAnimationPast(float fraction) const;
     friend class HitResolution;
+    friend class WeaponHandling;
 
     bool reloading_ = false;
     bool reloadAnnounced_ = false;
     bool audioDisabled_ = false;
     bool wasSprinting_ = false;
+    bool sprintAnimForward_ = false;
+    bool sprintStateOn_ = false;
     double lastClockSample_ = -1.0e9;
+    float smoothedStrafe_ = 0.0f;
+    float rollVelocity_ = 0.0f;
+    MuzzleEffects muzzle_;
+    ShellEjection shells_;
+    WeaponPose pose_;
 };
 
 }  // namespace game

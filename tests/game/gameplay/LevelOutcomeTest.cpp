@@ -5,12 +5,14 @@
 #include "engine/ui/Text.h"
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
+#include "game/characters/CharacterBehaviour.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/GamePlayUIManager.h"
 #include "game/gameplay/GameplayStage.h"
 #include "game/gameplay/LevelCompleteFail.h"
 #include "game/gameplay/LevelOutcome.h"
 #include "game/gameplay/LevelScript.h"
+#include "game/mechanics/HostageMechanism.h"
 #include "game/services/LocalAnalytics.h"
 #include "game/services/Services.h"
 #include "game/state/Constants.h"
@@ -110,6 +112,16 @@ protected:
         auto* receiver = d->getComponent<game::TovanAnimalDamage>();
         if (head) receiver->isHeadshot(deerHead(d)->getComponent<engine::Collider>());
         receiver->ApplyDamage(1000, {}, {}, nullptr, true, false, nullptr, 0);
+    }
+
+    // The hostage and its mechanism beside the level's script, as a hostage level lays them out.
+    game::CharacterBehaviour* holdHostage(bool dead) {
+        engine::GameObject* held = world.createObject("Hostage");
+        built.emplace_back(held);
+        auto* hostage = held->addComponent<game::CharacterBehaviour>();
+        hostage->isDead = dead;
+        level->gameObject().addComponent<game::HostageMechanism>()->hostageCharacterBehaviour = hostage;
+        return hostage;
     }
 
     bool completeShown() const { return completeScreen->gameObject().activeSelf(); }
@@ -293,6 +305,61 @@ TEST_F(Outcome, CountedDeathsOfCharactersVehiclesAndDronesComplete) {
         EXPECT_TRUE(completeShown());
         teardown();
     }
+}
+
+TEST_F(Outcome, OnAHostageLevelACharacterDeathWhileTheHostageIsHeldFailsFirst) {
+    struct Case {
+        const char* name;
+        bool hostageLevel;
+        bool hostageDead;
+        bool rescueFail;
+    };
+    for (const Case c : {Case{"hostage held", true, false, true}, Case{"hostage dead", true, true, false},
+                         Case{"no hostage level", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        build(10, c.hostageLevel);
+        ASSERT_EQ(objective, 1) << "the same kill reaches the objective";
+        holdHostage(c.hostageDead);
+        kit::CharacterHealth::OnCharacterDied.raise();
+        EXPECT_EQ(level->killCount, 1) << "the kill is counted either way";
+        EXPECT_TRUE(gpm->isLevelEnd) << "set by the completion, never by the rescue rule";
+        seconds(1.4f);
+        EXPECT_FALSE(failShown());
+        seconds(0.2f);
+        EXPECT_EQ(failShown(), c.rescueFail);
+        if (c.rescueFail) {
+            EXPECT_EQ(hint(), Constants::LevelFailHintTexts(Hint::RESCUE_HOSTAGE_FIRST));
+        }
+        seconds(1.5f);
+        EXPECT_EQ(completeShown(), !c.rescueFail);
+        teardown();
+    }
+}
+
+TEST_F(Outcome, TheRescueFailLeavesTheDecisionOpenWhenTheObjectiveIsNotReached) {
+    build(1, true);
+    ASSERT_GT(objective, 1);
+    holdHostage(false);
+    kit::CharacterHealth::OnCharacterDied.raise();
+    EXPECT_FALSE(gpm->isLevelEnd);
+    seconds(1.6f);
+    EXPECT_TRUE(failShown());
+    EXPECT_EQ(hint(), "Rescue The Hostage First!");
+}
+
+TEST_F(Outcome, TheTargetKillOnAHostageLevelFreesTheHostage) {
+    build(1, true);
+    ASSERT_EQ(objective, 2);
+    game::CharacterBehaviour* hostage = holdHostage(false);
+    kill(target(AnimalTypeEnum::TARGET), false);
+    EXPECT_TRUE(hostage->isAlerted);
+    EXPECT_FALSE(level->isHostageLevel);
+    EXPECT_EQ(level->killCount, 1);
+    kit::CharacterHealth::OnCharacterDied.raise();
+    seconds(2.0f);
+    EXPECT_FALSE(failShown()) << "no longer a hostage level";
+    seconds(1.1f);
+    EXPECT_TRUE(completeShown());
 }
 
 TEST_F(Outcome, DeathViewsShowTheBrokenGlassAndFailAfterTwoSeconds) {

@@ -117,6 +117,8 @@ TEST_F(HitResolution, HeadShotPlaysHeadShotRetagsAndTheSameColliderThenCountsAsB
     EXPECT_EQ(effects->impactCount(), 1u);
 
     seconds(1.2f);
+    // The shot kicked the camera, and this rig's gun rides on it: aim again.
+    aimAt(deerHeadPoint(d));
     engine::log::Capture second;
     tapFire();
     EXPECT_TRUE(second.contains(" body hit"));

@@ -1,0 +1,61 @@
+#include "game/npc/LocationDamageModified.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "game/menus/SoundManager.h"
+#include "game/npc/AI.h"
+#include "kit/CharacterHealth.h"
+
+namespace game {
+
+void LocationDamageModified::onEnable() {
+    myTransform = &transform();
+}
+
+bool LocationDamageModified::alive() const {
+    const AI* ai = AIComponent.get();
+    return ai && ai->enabled();
+}
+
+bool LocationDamageModified::fallen() const {
+    const AI* ai = AIComponent.get();
+    const kit::CharacterHealth* health = ai ? ai->CharacterHealthComponent.get() : nullptr;
+    return health && health->dead();
+}
+
+void LocationDamageModified::ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
+                                         engine::Transform* attacker, bool isPlayer, bool isExplosion) {
+    AI* ai = AIComponent.get();
+    kit::CharacterHealth* health = ai ? ai->CharacterHealthComponent.get() : nullptr;
+    if (!health) {
+        engine::log::info(
+            "<color=red>LocationDamageModified:</color> NPC body part hit without reference to its main AI "
+            "script "
+            "component, please set reference in inspector.");
+        return;
+    }
+    if (health->dead()) return;
+    health->ApplyDamage(damage, attackDir, attackerPos, attacker, isPlayer, isExplosion, nullptr, 0.0f);
+    if (isPlayer) SoundManager::PlayFX(isHeadShot ? SoundManager::FX::HeadShot : SoundManager::FX::BodyShot);
+}
+
+void LocationDamageModified::onCollisionEnter(const engine::Collision& collision) {
+    if (!alive() || !collision.collider || !collision.gameObject) return;
+    const auto* other = collision.gameObject->getComponent<LocationDamageModified>();
+    if (!other || other->alive()) return;
+    if (auto* own = getComponent<engine::Collider>())
+        engine::Physics::ignoreCollision(*collision.collider, *own);
+}
+
+void LocationDamageModified::reflect(engine::Reflection<LocationDamageModified>& r) {
+    r.field("AIComponent", &LocationDamageModified::AIComponent)
+        .field("isHeadShot", &LocationDamageModified::isHeadShot)
+        .field("myTransform", &LocationDamageModified::myTransform);
+}
+
+RIDGELINE_COMPONENT(LocationDamageModified, "LocationDamageModified");
+
+}  // namespace game

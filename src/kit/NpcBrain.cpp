@@ -1,0 +1,9 @@
+#include "kit/NpcBrain.h"
+
+#include "engine/core/Reflection.h"
+
+namespace kit {
+
+RIDGELINE_COMPONENT(NpcBrain, "NpcBrain");
+
+}  // namespace kit
