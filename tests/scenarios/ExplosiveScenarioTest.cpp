@@ -9,8 +9,6 @@
 #include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
-#include "game/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +19,13 @@
 
 namespace {
 
-using SingleSceneTemplate::Constants;
 using FX = game::SoundManager::FX;
 using namespace scenario;
 
-int misses = 0;
-void missed() {
-    ++misses;
-}
-
 // Level 0 with the objective started and an explosive from the shipped prefabs standing on the ground
 // 15 units ahead of the player, raised to about eye height where the vantage point's edge would hide it.
-class ExplosiveScenario : public DayLevelScenario {
+class ExplosiveScenario : public PlayingDayLevelScenario {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DayLevelScenario::SetUp());
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-        game.seconds(2.5);
-        misses = 0;
-        game::WeaponBehavior::OnFirstShotMissed.add(&missed);
-    }
-    void TearDown() override { game::WeaponBehavior::OnFirstShotMissed.remove(&missed); }
-
     engine::Transform& camera() { return engine::Camera::main(game.world())->transform(); }
 
     game::ExplosiveObject* place(const std::string& prefab, float halfHeight) {

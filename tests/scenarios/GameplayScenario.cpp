@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/ScreenMetrics.h"
 #include "game/gameplay/GamePlayManager.h"
+#include "game/state/Constants.h"
+#include "game/weapon/WeaponBehavior.h"
 
 #include <glm/geometric.hpp>
 
@@ -30,6 +32,17 @@ void DayLevelScenario::SetUp() {
     ASSERT_NE(gpm, nullptr);
     level = gpm->_currentLevelScript.get();
     ASSERT_NE(level, nullptr);
+}
+
+void PlayingDayLevelScenario::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(DayLevelScenario::SetUp());
+    ASSERT_TRUE(game.press(SingleSceneTemplate::Constants::TAG_BTN_OBJECTIVE_START));
+    game.seconds(2.5);
+    game::WeaponBehavior::OnFirstShotMissed.add(this, &PlayingDayLevelScenario::missed);
+}
+
+void PlayingDayLevelScenario::TearDown() {
+    game::WeaponBehavior::OnFirstShotMissed.remove(this, &PlayingDayLevelScenario::missed);
 }
 
 void completeLevel(testing_support::GameHarness& game) {

@@ -29,6 +29,18 @@ protected:
     game::LevelScript* level = nullptr;
 };
 
+// Level 0 past its objective screen and the gun's first draw, counting the shots that count as misses.
+class PlayingDayLevelScenario : public DayLevelScenario {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    int misses = 0;
+
+private:
+    void missed() { ++misses; }
+};
+
 // The level-end sequence's part: the complete screen shown, paying and unlocking.
 void completeLevel(testing_support::GameHarness& game);
 

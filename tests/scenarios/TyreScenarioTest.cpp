@@ -10,10 +10,8 @@
 #include "engine/render/Camera.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
 #include "game/vehicles/BurstTire.h"
 #include "game/vehicles/SimpleVehicle.h"
-#include "game/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +24,19 @@
 
 namespace {
 
-using SingleSceneTemplate::Constants;
 using FX = game::SoundManager::FX;
 using namespace scenario;
 
-int misses = 0;
-void missed() {
-    ++misses;
-}
-
 // Level 0 with the objective started and a small car built here driving slowly straight away from the
 // player, so the tyre aimed at stays under the crosshair while the drags settle.
-class TyreScenario : public DayLevelScenario {
+class TyreScenario : public PlayingDayLevelScenario {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DayLevelScenario::SetUp());
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-        game.seconds(2.5);
-        misses = 0;
-        game::WeaponBehavior::OnFirstShotMissed.add(&missed);
+        ASSERT_NO_FATAL_FAILURE(PlayingDayLevelScenario::SetUp());
         buildCar();
         game.seconds(0.5);
         ASSERT_TRUE(mover->isMoving());
     }
-    void TearDown() override { game::WeaponBehavior::OnFirstShotMissed.remove(&missed); }
 
     engine::Transform& camera() { return engine::Camera::main(game.world())->transform(); }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/ActorClips.h"
+#include "game/actors/ActorMotion.h"
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/menus/SoundManager.h"
 
@@ -64,11 +65,7 @@ void AnimalBehaviour::onAlert() {
     isAlerted = true;
     stopSequence("moveAfterIdle");
     startSequence("runAfterALertCR", runAfterALertCR());
-    if (!isRunning) playAnimation(_alertAnimState);
-    if (isWalking) {
-        playAnimation(_alertAnimState);
-        if (auto* mover = _spMove.get()) mover->pause(0);
-    }
+    ActorMotion::showAlert(*this);
 }
 
 engine::Sequence AnimalBehaviour::runAfterALertCR() {
@@ -77,15 +74,7 @@ engine::Sequence AnimalBehaviour::runAfterALertCR() {
 }
 
 void AnimalBehaviour::run() {
-    engine::SplineMover* mover = _spMove.get();
-    if (!mover || isDead) return;
-    if (!mover->startOnAwake && !isRunning && !isWalking) {
-        mover->startMove();
-    } else if (isWalking) {
-        mover->resume();
-    }
-    mover->changeSpeed(_runSpeed);
-    playAnimation(_runAnimState);
+    ActorMotion::breakIntoRun(*this);
 }
 
 void AnimalBehaviour::playAnimation(AnimalAnimEnum animationState) {
@@ -148,7 +137,8 @@ engine::Sequence AnimalBehaviour::GroundDetector() {
         co_await engine::nextPhysicsStep();
         const float height = transform().position().y;
         auto hit = groundBelow();
-        if (!hit || hit->distance < kRestDistance || std::abs(lastHeight - height) < kRestDistance * 0.02f) break;
+        if (!hit || hit->distance < kRestDistance || std::abs(lastHeight - height) < kRestDistance * 0.02f)
+            break;
         lastHeight = height;
     }
     if (auto* body = gameObject().getComponent<engine::Rigidbody>()) body->setKinematic(true);

@@ -3,8 +3,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/motion/SplineMover.h"
-#include "game/actors/TovanCharacterDamage.h"
 #include "game/actors/ActorClips.h"
+#include "game/actors/ActorMotion.h"
+#include "game/actors/TovanCharacterDamage.h"
 #include "game/characters/StartFiring.h"
 #include "game/explosives/ExplosiveObject.h"
 #include "game/vehicles/SimpleVehicle.h"
@@ -89,11 +90,7 @@ void CharacterBehaviour::onAlert() {
     isAlerted = true;
     stopSequence("moveAfterIdle");
     startSequence("runAfterALertCR", runAfterALertCR());
-    if (!isRunning) playAnimation(_alertAnimState);
-    if (isWalking) {
-        playAnimation(_alertAnimState);
-        if (auto* mover = _spMove.get()) mover->pause(0);
-    }
+    ActorMotion::showAlert(*this);
 }
 
 engine::Sequence CharacterBehaviour::runAfterALertCR() {
@@ -102,15 +99,7 @@ engine::Sequence CharacterBehaviour::runAfterALertCR() {
 }
 
 void CharacterBehaviour::run() {
-    engine::SplineMover* mover = _spMove.get();
-    if (!mover || isDead) return;
-    if (!mover->startOnAwake && !isRunning && !isWalking) {
-        mover->startMove();
-    } else if (isWalking) {
-        mover->resume();
-    }
-    mover->changeSpeed(_runSpeed);
-    playAnimation(_runAnimState);
+    ActorMotion::breakIntoRun(*this);
 }
 
 void CharacterBehaviour::playAnimation(CharacterAnimEnum animationState) {

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
+#include "support/ShippedData.h"
 
 #include <gtest/gtest.h>
 
@@ -72,18 +73,11 @@ void collect(engine::Transform& t, std::vector<T*>& out) {
 class AnimalWorld : public ::testing::Test {
 protected:
     AnimalWorld() {
-        engine::SceneLoader::setPrefabLocator(
-            [](const std::string& name) -> std::optional<std::filesystem::path> {
-                auto path = engine::Resources::resolveDataPath(name + ".json");
-                if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
-                return path;
-            });
+        testing_support::useShippedPrefabs();
         engine::installPhysics(world);
         engine::installRender(world);
         engine::installAnimation(world);
-        engine::ClipLibrary::setLocator([](const std::string& name) {
-            return engine::Resources::resolveDataPath("clips/" + name + ".json");
-        });
+        testing_support::useShippedClips();
         gamePlayManager = world.createObject("GamePlayManager");
     }
 

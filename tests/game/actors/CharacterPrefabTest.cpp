@@ -11,10 +11,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/actors/ActorClips.h"
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanCharacterDamage.h"
-#include "game/actors/ActorClips.h"
 #include "game/characters/CharacterBehaviour.h"
+#include "support/ShippedData.h"
 
 #include <gtest/gtest.h>
 
@@ -135,18 +136,11 @@ std::pair<float, float> verticalExtent(engine::Transform& t) {
 class CharacterWorld : public ::testing::Test {
 protected:
     CharacterWorld() {
-        engine::SceneLoader::setPrefabLocator(
-            [](const std::string& name) -> std::optional<std::filesystem::path> {
-                auto path = engine::Resources::resolveDataPath(name + ".json");
-                if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
-                return path;
-            });
+        testing_support::useShippedPrefabs();
         engine::installPhysics(world);
         engine::installRender(world);
         engine::installAnimation(world);
-        engine::ClipLibrary::setLocator([](const std::string& name) {
-            return engine::Resources::resolveDataPath("clips/" + name + ".json");
-        });
+        testing_support::useShippedClips();
         gamePlayManager = world.createObject("GamePlayManager");
     }
 

@@ -14,6 +14,7 @@
 #include "game/explosives/ExplosiveObject.h"
 #include "kit/HitEffects.h"
 #include "kit/ObjectPool.h"
+#include "support/ShippedData.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,12 +22,7 @@
 namespace explosives_test {
 
 ExplosiveWorld::ExplosiveWorld() {
-    engine::SceneLoader::setPrefabLocator(
-        [](const std::string& name) -> std::optional<std::filesystem::path> {
-            auto path = engine::Resources::resolveDataPath(name + ".json");
-            if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
-            return path;
-        });
+    testing_support::useShippedPrefabs();
     engine::installPhysics(world);
     engine::installMotion(world);
     engine::installRender(world);

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#include "support/ShippedData.h"
 
 #include <filesystem>
 
@@ -35,12 +36,7 @@ MenuWorld::MenuWorld(engine::AudioOptions audio) {
     engine::installInput(world);
     engine::installUi(world);
     input = &engine::InputSystem::of(world)->useScriptedInput();
-    engine::SceneLoader::setPrefabLocator(
-        [](const std::string& name) -> std::optional<std::filesystem::path> {
-            auto path = engine::Resources::resolveDataPath(name + ".json");
-            if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
-            return path;
-        });
+    testing_support::useShippedPrefabs();
     engine::OpenAddress::setLauncher([opened = opened_](const std::vector<std::string>& argv) {
         opened->push_back(argv.back());
         return true;

@@ -24,6 +24,7 @@
 #include "kit/PlayerVitals.h"
 #include "kit/SightZoom.h"
 #include "kit/WeaponRack.h"
+#include "support/ShippedData.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -87,21 +88,14 @@ int EventRecord::count(const std::string& event) const {
 
 ShotWorld::ShotWorld(engine::AudioOptions audio) {
     engine::setSettings(engine::SettingsStore::openInMemory());
-    engine::SceneLoader::setPrefabLocator(
-        [](const std::string& name) -> std::optional<std::filesystem::path> {
-            auto path = engine::Resources::resolveDataPath(name + ".json");
-            if (!path || !std::filesystem::is_regular_file(*path)) return std::nullopt;
-            return path;
-        });
+    testing_support::useShippedPrefabs();
     engine::installInput(world);
     engine::InputSystem::of(world)->useScriptedInput();
     engine::installUi(world);
     engine::installPhysics(world);
     engine::installRender(world);
     engine::installAnimation(world);
-    engine::ClipLibrary::setLocator([](const std::string& name) {
-        return engine::Resources::resolveDataPath("clips/" + name + ".json");
-    });
+    testing_support::useShippedClips();
     audio.dataDir = engine::Resources::dataDir();
     engine::installAudio(world, audio);
 

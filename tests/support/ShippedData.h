@@ -1,0 +1,9 @@
+#pragma once
+
+namespace testing_support {
+
+// Prefabs and clips load from the shipped data folder, as the game finds them.
+void useShippedPrefabs();
+void useShippedClips();
+
+}  // namespace testing_support
