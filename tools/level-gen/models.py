@@ -496,46 +496,6 @@ def street_lamp():
     return lamp_post(7.5)
 
 
-def truck():
-    # A pickup that the player rides in its bed, facing backwards; +Z is forward.
-    paint, dark = [0.32, 0.38, 0.3], [0.12, 0.12, 0.13]
-    parts = [box("Chassis", [2.0, 0.5, 5.4], [0, 0.75, 0], dark),
-             box("Hood", [2.0, 0.7, 1.6], [0, 1.3, 1.9], paint),
-             box("Cab", [2.0, 1.2, 1.8], [0, 1.6, 0.4], paint),
-             box("Windscreen", [1.8, 0.7, 0.06], [0, 1.9, 1.32], GLASS, rot=[-15, 0, 0]),
-             box("RearWindow", [1.7, 0.5, 0.06], [0, 1.85, -0.52], GLASS),
-             box("BedFloor", [1.9, 0.12, 2.3], [0, 1.05, -1.6], [0.22, 0.22, 0.2]),
-             box("BedLeft", [0.1, 0.6, 2.3], [-0.95, 1.35, -1.6], paint),
-             box("BedRight", [0.1, 0.6, 2.3], [0.95, 1.35, -1.6], paint),
-             box("Tailgate", [2.0, 0.6, 0.1], [0, 1.35, -2.75], paint),
-             box("Bumper", [2.1, 0.25, 0.2], [0, 0.7, 2.75], [0.5, 0.5, 0.5]),
-             box("LampL", [0.4, 0.2, 0.05], [-0.7, 1.35, 2.71], LAMP),
-             box("LampR", [0.4, 0.2, 0.05], [0.7, 1.35, 2.71], LAMP),
-             box("RollBar", [1.9, 0.08, 0.08], [0, 2.2, -0.7], [0.2, 0.2, 0.2])]
-    for i, (x, z) in enumerate(((-1.0, 1.8), (1.0, 1.8), (-1.0, -1.7), (1.0, -1.7))):
-        parts.append(cyl(f"Wheel{i}", 0.45, 0.35, [x, 0.45, z], dark, seg=10, rot=[0, 0, 90]))
-    return parts
-
-
-def helicopter():
-    # The player sits in the open right door (+X); "Rotor" turns about its own Y.
-    body, dark = [0.3, 0.35, 0.28], [0.15, 0.15, 0.16]
-    rotor = P("Rotor", pos=[0, 3.3, 0], children=[
-        box("BladeA", [0.35, 0.05, 11], [0, 0, 0], dark), box("BladeB", [11, 0.05, 0.35], [0, 0, 0], dark),
-        cyl("Mast", 0.12, 1.2, [0, -0.6, 0], [0.3, 0.3, 0.3], seg=6)])
-    return [ball("Cabin", 1.0, [0, 1.35, 0.4], body, seg=10, rings=6, scale=[1.1, 1.05, 2.2]),
-            box("Floor", [1.9, 0.12, 3.2], [0, 0.42, 0], dark),
-            ball("Nose", 0.8, [0, 1.2, 2.0], GLASS, seg=8, rings=5, scale=[1.1, 0.9, 0.9]),
-            cyl("Boom", 0.32, 6.0, [0, 1.5, -4.6], body, top=0.16, seg=8, rot=[-90, 0, 0]),
-            box("Fin", [0.1, 1.4, 0.9], [0, 2.1, -7.4], body),
-            box("TailRotor", [0.06, 1.8, 0.18], [0.2, 2.1, -7.5], dark),
-            cyl("SkidL", 0.06, 3.6, [-1.0, 0.0, 0.2], dark, seg=5, rot=[90, 0, 0]),
-            cyl("SkidR", 0.06, 3.6, [1.0, 0.0, 0.2], dark, seg=5, rot=[90, 0, 0]),
-            box("StrutL", [0.08, 0.5, 0.08], [-0.9, 0.22, 1.0], dark), box("StrutR", [0.08, 0.5, 0.08], [0.9, 0.22, 1.0], dark),
-            box("StrutL2", [0.08, 0.5, 0.08], [-0.9, 0.22, -0.6], dark),
-            box("StrutR2", [0.08, 0.5, 0.08], [0.9, 0.22, -0.6], dark), rotor]
-
-
 def dock():
     parts = [box("Deck", [2.4, 0.16, 12], [0, 0.55, 0], [0.52, 0.4, 0.28])]
     for i, z in enumerate((-5.5, -2.0, 1.5, 5.0)):
@@ -646,8 +606,6 @@ MODELS = {
     "Hoop": hoop,
     "PicnicTable": picnic_table,
     "PowerPole": power_pole,
-    "Truck": truck,
-    "Helicopter": helicopter,
     "Dock": dock,
     "Rowboat": rowboat,
     "HuntingStand": hunting_stand,
