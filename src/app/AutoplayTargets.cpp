@@ -3,6 +3,7 @@
 #include "app/AutoplayAim.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +12,7 @@
 #include "game/actors/TovanCharacterDamage.h"
 #include "game/characters/CharacterBehaviour.h"
 #include "game/characters/StartFiring.h"
+#include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/LevelScript.h"
 
 #include <glm/geometric.hpp>
@@ -77,6 +79,7 @@ bool partOf(const engine::GameObject* struck, const engine::GameObject& animal) 
 
 bool AutoplayTargets::alive(const engine::GameObject& animal) {
     if (!animal.activeInHierarchy() || animal.destroyQueued()) return false;
+    if (auto* e = animal.getComponent<game::ExplosiveObject>()) return !e->detonated;
     if (auto* b = animal.getComponent<game::AnimalBehaviour>(); b && b->isDead) return false;
     // A counted person's animal tag never dies: the person's own receiver and behaviour tell.
     if (auto* c = animal.getComponent<game::CharacterBehaviour>(); c && c->isDead) return false;
@@ -98,6 +101,11 @@ std::vector<engine::GameObject*> AutoplayTargets::candidates(const game::LevelSc
     for (const auto& ref : others ? level._otherAnimals : level._animals) {
         engine::GameObject* animal = ref.get();
         if (!animal || !alive(*animal)) continue;
+        // Explosive vehicles and drones count when they blow up: they are the hunt's targets.
+        if (auto* e = animal->getComponent<game::ExplosiveObject>()) {
+            if (plan == AutoplayPlan::Hunt && (e->CarEnemy || e->DroneEnemy)) out.push_back(animal);
+            continue;
+        }
         auto* b = animal->getComponent<game::AnimalBehaviour>();
         if (!b) continue;
         const auto wanted = others ? game::AnimalTypeEnum::OTHER : game::AnimalTypeEnum::TARGET;
@@ -120,8 +128,14 @@ engine::Vec3 AutoplayTargets::aimPoint(const engine::GameObject& animal, bool he
 }
 
 float AutoplayTargets::aimRadius(const engine::GameObject& animal, bool head) {
-    const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(aimCollider(animal, head));
-    return capsule ? capsule->radius : 0.2f;
+    const engine::Collider* c = aimCollider(animal, head);
+    if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(c)) return capsule->radius;
+    // A vehicle's box: half its thinnest side, so the sight stays on it from any side.
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
+        const engine::Vec3 size = box->size * box->transform().lossyScale();
+        return std::max(0.2f, 0.5f * std::min({size.x, size.y, size.z}));
+    }
+    return 0.2f;
 }
 
 bool AutoplayTargets::inSight(engine::Vec3 eye, engine::Vec3 point, const engine::GameObject& animal,

@@ -22,9 +22,10 @@ namespace app {
 // colliders and what stands in the line of fire. Nothing here changes the game.
 class AutoplayTargets {
 public:
-    // The living animals `plan` shoots at: counted targets for a hunt, the head-shot-only targets for
-    // body shots, the animals that are not targets for KillOther.
+    // The living animals `plan` shoots at: counted targets (explosive vehicles and drones included) for a
+    // hunt, the head-shot-only targets for body shots, the animals that are not targets for KillOther.
     static std::vector<engine::GameObject*> candidates(const game::LevelScript& level, AutoplayPlan plan);
+    // An explosive lives until it detonates.
     static bool alive(const engine::GameObject& animal);
     // An enemy sniper whose laser sight is still there: he kills the player unless he dies first.
     static bool urgent(const engine::GameObject& target);

@@ -16,9 +16,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from animals import populate  # noqa: E402
+from convoy import convoy  # noqa: E402
 from humans import people  # noqa: E402
 from levels import BUILDERS, EARTH, SNOWY  # noqa: E402
 from models import MODELS, model_json  # noqa: E402
+from prison import prison  # noqa: E402
 from ride_herds import populate as populate_ride  # noqa: E402
 from scene import EYE, GRASS_LIFT, SNOW_LIFT, obj, r2  # noqa: E402
 from terrain import dumps  # noqa: E402
@@ -93,7 +95,8 @@ def assemble(L, herd=None):
         paths += herd.paths()
     if paths:
         children.append(obj("Paths", children=paths))
-    return {"object": obj(L.title, components=[script], children=children)}
+    extra = herd.components() if hasattr(herd, "components") else []
+    return {"object": obj(L.title, components=[script] + extra, children=children)}
 
 
 def check(L, herd=None):
@@ -164,7 +167,7 @@ def main():
         if args.only and i not in args.only and i != args.preview:
             continue
         L = build()
-        herd = populate(L) or people(L) or populate_ride(L)
+        herd = populate(L) or people(L) or prison(L) or populate_ride(L) or convoy(L)
         size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L, herd), row=65)
         notes = check(L, herd)
         problems += len(notes)

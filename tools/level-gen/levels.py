@@ -4,7 +4,7 @@ the level's distances, then dresses it. The player faces +Z (the view yaw) from 
 import math
 
 import rides
-from scene import Level
+from scene import Level, obj
 
 # Ground colours by height: {"stops": [[h, colour]...], "steep": colour, "steepness": normal.y}
 def palette(stops, steep, steepness=0.8):
@@ -129,6 +129,19 @@ def wall_line(L, model, a, b, seg=10.0, lift=-0.1):
 def road_route(L, name, points, top):
     L.extra.append({"name": name, "components": [{"type": "SplinePath", "points": [
         [round(x, 2), round(top, 2), round(z, 2)] for x, z in points]}]})
+
+
+def storm(L, strikes):
+    """Lightning over the level in every mode: each emitter flashes its own light from its (bearing, pitch)
+    and rolls its thunder when the storm asks it for a strike."""
+    emitters = [obj(f"Lightning{i}", rot=[pitch, L.yaw + bearing, 0], components=[
+        {"type": "Light", "lightType": "directional", "color": [0.82, 0.86, 1.0], "intensity": 0.0},
+        {"type": "AudioSource", "clip": "Thunder", "playOnAwake": False, "spatialBlend": 0.0},
+        {"type": "LightningStrike", "flashLight": ".", "thunder": ".", "minStrikeDelay": 1.0,
+         "maxStrikeDelay": 8.0, "flashIntensity": 2.2, "flashSeconds": 0.15}])
+        for i, (bearing, pitch) in enumerate(strikes)]
+    L.common(obj("Storm", components=[{"type": "ThunderStormStarter", "thunderStormObjects": [
+        f"./Lightning{i}" for i in range(len(emitters))]}], children=emitters))
 
 
 def raise_vantage(L, height, radius):
@@ -596,6 +609,7 @@ def level_13():
     fence_line(L, (-120, tz - 40), (-60, tz - 50))
     fence_line(L, (-60, tz - 50), (-20, tz - 75))
     backdrop(L, kind="Hill", count=12, size=(0.18, 0.28), height=(0.08, 0.14))
+    storm(L, [(-110, 25), (20, 35), (130, 30)])
     return L
 
 
@@ -719,6 +733,7 @@ def level_16():
 def level_17():
     L = Level(17, "Iron Convoy", 448, 6.0, 0.01, (90, 160), (-70, 70, -35, 10))
     road = [(-L.half, L.vz + 140), (-80, L.vz + 128), (0, L.vz + 124), (90, L.vz + 116), (L.half, L.vz + 92)]
+    L.marks["road"] = road
     L.level_along(road, 16, 0.0)
     raise_vantage(L, 8.0, 24)
     for x, z, r, ht in ((-120, L.vz + 230, 34, 26), (90, L.vz + 250, 40, 30), (170, L.vz + 170, 26, 20)):
