@@ -20,9 +20,6 @@ RIDE_HEIGHT = 0.35 + WHEEL_RADIUS
 BARREL_HALF = 0.45
 # The jeep's body centre above its root, and the drone's above its own, for the sight checks.
 JEEP_BODY, DRONE_BODY = (0.3, 1.0), (0.0, 0.1)
-# A drone on the trigger's layer would stop every shot at its sphere, which holds no explosive: the
-# trigger stays, out of the shots' way.
-TRIGGER_LAYER = 2
 
 
 class Convoy(Crowd):
@@ -50,7 +47,6 @@ class Convoy(Crowd):
     def drone(self, name, points, speed):
         overrides = [{"path": f"Motor_{i}/Propeller_{i}",
                       "components": [{"type": "Rotate", "rot": [0, 1, 0], "speed": 1440}]} for i in range(1, 5)]
-        overrides.append({"path": "DroneTrigger", "layer": TRIGGER_LAYER})
         self.check_route(name, points, *DRONE_BODY)
         self.movers.append((name, points, speed, "Loop", [], DRONE, overrides))
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/explosives/ExplosiveObject.h"
@@ -88,6 +89,18 @@ TEST_F(DronePrefab, BodyAndTriggerAreTaggedDrone) {
     auto* sphere = trigger->getComponent<engine::SphereCollider>();
     ASSERT_NE(sphere, nullptr);
     EXPECT_TRUE(sphere->isTrigger);
+}
+
+// The trigger encloses the body; on a layer the guns' shots reach it would stop every shot short of it.
+TEST_F(DronePrefab, AShotPassesTheTriggerAndMeetsTheBody) {
+    engine::GameObject* go = prefab("prefabs/explosives/Drone");
+    ASSERT_NE(go, nullptr);
+    go->transform().setPosition({0, 10, 0});
+    seconds(0.1f);
+    const engine::LayerMask gunShot = engine::LayerMask::of({0, 1, 10, 13, 15, 18, 20, 23, 30});
+    const auto hit = engine::Physics::raycast({0, 10, -20}, {0, 0, 1}, 50.0f, gunShot);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object.get(), go);
 }
 
 }  // namespace
