@@ -1,16 +1,15 @@
+#include "PrefabWorld.h"
+
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationModule.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
@@ -67,34 +66,12 @@ void collect(engine::Transform& t, std::vector<T*>& out) {
     for (T* c : t.gameObject().getComponents<T>()) out.push_back(c);
     for (engine::Transform* child : t.children()) collect(*child, out);
 }
-
-// A headless world with physics, animation and the render components, where each animal prefab loads
-// as a level would place it, beside the gameplay controller object its died hook names.
-class AnimalWorld : public ::testing::Test {
+// Each animal prefab as a level places it.
+class AnimalWorld : public PrefabWorld {
 protected:
-    AnimalWorld() {
-        testing_support::useShippedPrefabs();
-        engine::installPhysics(world);
-        engine::installRender(world);
-        engine::installAnimation(world);
-        testing_support::useShippedClips();
-        gamePlayManager = world.createObject("GamePlayManager");
-    }
+    AnimalWorld() : PrefabWorld("prefabs/animals/") {}
 
-    engine::GameObject* load(const std::string& name) {
-        engine::GameObject* root = engine::SceneLoader::instantiatePrefab(world, "prefabs/animals/" + name);
-        if (root) world.tick(kDt);
-        return root;
-    }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(std::ceil(s / kDt)); ++i) world.tick(kDt);
-    }
-    static engine::Transform& rig(engine::GameObject* root) { return *root->transform().child(0); }
     static engine::Transform& body(engine::GameObject* root) { return *rig(root).find("Body"); }
-
-    static constexpr float kDt = 1.0f / 50.0f;
-    engine::World world;
-    engine::GameObject* gamePlayManager = nullptr;
 };
 
 class AnimalPrefab : public AnimalWorld, public ::testing::WithParamInterface<AnimalCase> {

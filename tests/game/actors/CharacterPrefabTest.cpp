@@ -1,15 +1,14 @@
+#include "PrefabWorld.h"
+
 #include "engine/anim/Animation.h"
-#include "engine/anim/AnimationModule.h"
 #include "engine/anim/ClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/actors/ActorClips.h"
 #include "game/actors/AnimalBehaviour.h"
@@ -131,35 +130,17 @@ std::pair<float, float> verticalExtent(engine::Transform& t) {
     return {lowest, highest};
 }
 
-// A headless world with physics, animation and rendering, where each character prefab loads as a level
-// would place it, beside the gameplay controller object the countable died hook names.
-class CharacterWorld : public ::testing::Test {
+// Each character prefab as a level places it.
+class CharacterWorld : public PrefabWorld {
 protected:
-    CharacterWorld() {
-        testing_support::useShippedPrefabs();
-        engine::installPhysics(world);
-        engine::installRender(world);
-        engine::installAnimation(world);
-        testing_support::useShippedClips();
-        gamePlayManager = world.createObject("GamePlayManager");
-    }
+    CharacterWorld() : PrefabWorld("prefabs/characters/") {}
 
-    engine::GameObject* load(const std::string& name) {
-        engine::GameObject* root =
-            engine::SceneLoader::instantiatePrefab(world, "prefabs/characters/" + name);
-        if (root) world.tick(kDt);
-        return root;
-    }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(std::ceil(s / kDt)); ++i) world.tick(kDt);
-    }
     // Plays a clip from its start and runs it to its end (a loop: one cycle).
     void playThrough(engine::Animation& anim, const std::string& clip, float extra = 0.0f) {
         anim.stop();
         ASSERT_TRUE(anim.play(clip)) << clip;
         seconds(anim.state(clip)->length() + extra);
     }
-    static engine::Transform& rig(engine::GameObject* root) { return *root->transform().child(0); }
     static engine::Transform& at(engine::GameObject* root, const std::string& path) {
         engine::Transform* t = root->transform().find(path);
         EXPECT_NE(t, nullptr) << path;
@@ -167,10 +148,6 @@ protected:
     }
     static engine::Transform& head(engine::GameObject* root) { return at(root, "Rig/Hips/Spine/Neck/Head"); }
     static engine::Transform& hips(engine::GameObject* root) { return at(root, "Rig/Hips"); }
-
-    static constexpr float kDt = 1.0f / 50.0f;
-    engine::World world;
-    engine::GameObject* gamePlayManager = nullptr;
 };
 
 class CharacterPrefab : public CharacterWorld, public ::testing::WithParamInterface<CharacterCase> {
