@@ -115,6 +115,11 @@ void AutoplayBot::frameStart(engine::World& world) {
 
 void AutoplayBot::play(engine::World& world, game::LevelScript& level, const AutoplaySight& sight,
                        double now) {
+    // One guard's death brings that fail about; a further shot could only muddle it.
+    if (goal_.plan == AutoplayPlan::NpcFirst && level.killCount > 0) {
+        aim_.release();
+        return;
+    }
     switch (goal_.plan) {
         case AutoplayPlan::Idle:
             return;
@@ -137,7 +142,8 @@ void AutoplayBot::play(engine::World& world, game::LevelScript& level, const Aut
             }
             [[fallthrough]];
         case AutoplayPlan::KillOther:
-        case AutoplayPlan::BodyShots: {
+        case AutoplayPlan::BodyShots:
+        case AutoplayPlan::NpcFirst: {
             engine::GameObject* animal = chooseTarget(level, sight, now);
             if (!animal) {
                 aim_.release();

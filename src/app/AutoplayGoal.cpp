@@ -10,7 +10,7 @@ namespace {
 using Hint = AutoplayGoal::Hint;
 
 // The hints a bot can bring about from the vantage point, and how.
-constexpr std::array<std::pair<Hint, AutoplayPlan>, 8> kRoads{{
+constexpr std::array<std::pair<Hint, AutoplayPlan>, 9> kRoads{{
     {Hint::WORK_DONE, AutoplayPlan::Idle},
     {Hint::HUNTER_CAME_BACK, AutoplayPlan::Idle},
     {Hint::SNIPER_DEATH, AutoplayPlan::Idle},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<Hint, AutoplayPlan>, 8> kRoads{{
     {Hint::WASTED_BULLET, AutoplayPlan::MissThenWait},
     {Hint::OTHER_ANIMAL, AutoplayPlan::KillOther},
     {Hint::HEADSHOT, AutoplayPlan::BodyShots},
+    {Hint::RESCUE_HOSTAGE_FIRST, AutoplayPlan::NpcFirst},
 }};
 
 std::string nameOf(Hint hint) {

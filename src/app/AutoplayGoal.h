@@ -15,6 +15,7 @@ enum class AutoplayPlan {
     MissThenWait,  // one shot into the ground, then nothing
     KillOther,     // kill an animal that is not a target
     BodyShots,     // kill the head-shot-only targets with body shots
+    NpcFirst,      // kill an armed NPC before any other target
 };
 
 // What an autoplay run seeks: the complete screen, or the fail screen with one hint.

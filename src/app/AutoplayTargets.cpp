@@ -14,6 +14,7 @@
 #include "game/characters/StartFiring.h"
 #include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/LevelScript.h"
+#include "kit/CharacterHealth.h"
 
 #include <glm/geometric.hpp>
 
@@ -71,6 +72,12 @@ const engine::Collider* aimCollider(const engine::GameObject& animal, bool head)
     return c ? c : bodyCollider(animal);
 }
 
+// An armed NPC the kill counter counts: a kit health on any layer but the workers'.
+const kit::CharacterHealth* countedNpc(const engine::GameObject& animal) {
+    const auto* health = animal.getComponent<kit::CharacterHealth>();
+    return health && animal.layer() != kit::CharacterHealth::kUncountedLayer ? health : nullptr;
+}
+
 bool partOf(const engine::GameObject* struck, const engine::GameObject& animal) {
     return struck && (struck == &animal || struck->transform().isChildOf(&animal.transform()));
 }
@@ -80,6 +87,7 @@ bool partOf(const engine::GameObject* struck, const engine::GameObject& animal) 
 bool AutoplayTargets::alive(const engine::GameObject& animal) {
     if (!animal.activeInHierarchy() || animal.destroyQueued()) return false;
     if (auto* e = animal.getComponent<game::ExplosiveObject>()) return !e->detonated;
+    if (auto* h = animal.getComponent<kit::CharacterHealth>()) return !h->dead();
     if (auto* b = animal.getComponent<game::AnimalBehaviour>(); b && b->isDead) return false;
     // A counted person's animal tag never dies: the person's own receiver and behaviour tell.
     if (auto* c = animal.getComponent<game::CharacterBehaviour>(); c && c->isDead) return false;
@@ -97,6 +105,7 @@ bool AutoplayTargets::urgent(const engine::GameObject& target) {
 std::vector<engine::GameObject*> AutoplayTargets::candidates(const game::LevelScript& level,
                                                              AutoplayPlan plan) {
     std::vector<engine::GameObject*> out;
+    std::vector<engine::GameObject*> npcs;
     const bool others = plan == AutoplayPlan::KillOther;
     for (const auto& ref : others ? level._otherAnimals : level._animals) {
         engine::GameObject* animal = ref.get();
@@ -106,6 +115,11 @@ std::vector<engine::GameObject*> AutoplayTargets::candidates(const game::LevelSc
             if (plan == AutoplayPlan::Hunt && (e->CarEnemy || e->DroneEnemy)) out.push_back(animal);
             continue;
         }
+        // Armed NPCs count through their own health; a waiting gang is not active yet.
+        if (countedNpc(*animal)) {
+            if (plan == AutoplayPlan::Hunt || plan == AutoplayPlan::NpcFirst) npcs.push_back(animal);
+            continue;
+        }
         auto* b = animal->getComponent<game::AnimalBehaviour>();
         if (!b) continue;
         const auto wanted = others ? game::AnimalTypeEnum::OTHER : game::AnimalTypeEnum::TARGET;
@@ -113,6 +127,8 @@ std::vector<engine::GameObject*> AutoplayTargets::candidates(const game::LevelSc
         if (plan == AutoplayPlan::BodyShots && !b->HeadshotKill) continue;
         out.push_back(animal);
     }
+    // The guards come last: where a captor holds a hostage, he must die before any of them.
+    if (out.empty() || plan == AutoplayPlan::NpcFirst) out = std::move(npcs);
     return out;
 }
 

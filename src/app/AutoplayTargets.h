@@ -24,8 +24,9 @@ class AutoplayTargets {
 public:
     // The living animals `plan` shoots at: counted targets (explosive vehicles and drones included) for a
     // hunt, the head-shot-only targets for body shots, the animals that are not targets for KillOther.
+    // Counted armed NPCs are a hunt's targets once no other is left, and NpcFirst's only ones.
     static std::vector<engine::GameObject*> candidates(const game::LevelScript& level, AutoplayPlan plan);
-    // An explosive lives until it detonates.
+    // An explosive lives until it detonates, an armed NPC until its health runs out.
     static bool alive(const engine::GameObject& animal);
     // An enemy sniper whose laser sight is still there: he kills the player unless he dies first.
     static bool urgent(const engine::GameObject& target);

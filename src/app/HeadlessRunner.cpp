@@ -1,7 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/AutoplayRunner.h"
-#include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
 #include "game/services/NativeDialogs.h"
 
@@ -13,12 +12,12 @@ namespace app {
 int runHeadless(Application& application, const Options& options) {
     if (options.autoplay) return AutoplayRunner::run(application, options);
     std::string error;
-    if (!application.loadFirstScene(error)) {
+    AutoplayRunner script;
+    if (!script.start(application, options, error)) {
         std::cerr << "ridgeline: " << error << "\n";
         return 2;
     }
     engine::World& world = application.world();
-    ScriptedPresses::install(world, options.presses);
     // Without a limit a headless run would never end: ten game minutes at most.
     long maxFrames = options.frames >= 0 ? options.frames : -1;
     double maxSeconds = options.seconds >= 0 ? options.seconds : (maxFrames < 0 ? 600.0 : -1.0);

@@ -24,7 +24,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--after", o.after, "Seconds before the screenshot")->check(CLI::NonNegativeNumber);
     cli.add_option("--level", o.level, "Start this level (1-20) of --mode")->check(CLI::Range(1, 20));
     cli.add_option("--mode", o.mode, "Mode of --level")->check(CLI::IsMember({"day", "snow", "night"}));
-    cli.add_flag("--autoplay", o.autoplay, "Let the bot play the level");
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Let the bot play the level; in a window Esc quits while it plays");
     cli.add_option("--fail", o.fail, "With --autoplay: play for this fail hint instead of completing")
         ->check(CLI::IsMember(AutoplayGoal::seekableHints()));
     cli.add_option("--seed", o.seed, "Seed of the game's random numbers");

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -36,12 +35,6 @@ ScriptedPresses::ScriptedPresses(engine::ScriptedInput& input, std::vector<Scrip
     : input_(input), presses_(std::move(presses)) {
     std::stable_sort(presses_.begin(), presses_.end(),
                      [](const ScriptedPress& a, const ScriptedPress& b) { return a.at < b.at; });
-}
-
-void ScriptedPresses::install(engine::World& world, const std::vector<ScriptedPress>& presses) {
-    engine::InputSystem* input = engine::InputSystem::of(world);
-    if (!input || presses.empty()) return;
-    world.addSystem<ScriptedPresses>(input->useScriptedInput(), presses);
 }
 
 engine::Button* ScriptedPresses::findActiveButton(engine::World& world, const std::string& tag) {

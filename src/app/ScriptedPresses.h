@@ -16,7 +16,7 @@ class World;
 
 namespace app {
 
-// Presses on-screen buttons at set times of a headless run, through the same pointer routing a finger
+// Presses on-screen buttons at set times of a run, through the same pointer routing a finger
 // takes: down at the button's screen centre, up on the next frame. The clock starts when the gameplay
 // scene first starts and runs on through later scenes. It follows game time, but keeps counting while
 // the game is paused (time scale 0), or a press scheduled after a pause could never come.
@@ -26,9 +26,6 @@ public:
     static constexpr int kFinger = 9;
 
     ScriptedPresses(engine::ScriptedInput& input, std::vector<ScriptedPress> presses);
-
-    // Adds the presses to a headless world, driving its input from a script.
-    static void install(engine::World& world, const std::vector<ScriptedPress>& presses);
 
     // The first active, interactable button with `tag`, in scene order, or null.
     static engine::Button* findActiveButton(engine::World& world, const std::string& tag);
@@ -42,6 +39,8 @@ public:
     void frameStart(engine::World& world) override;
 
     double elapsed() const { return elapsed_; }
+    // Every press has been made (its release may still be on its way).
+    bool done() const { return next_ >= presses_.size(); }
 
 private:
     engine::ScriptedInput& input_;

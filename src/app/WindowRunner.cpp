@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/AutoplayRunner.h"
 #include "app/Screenshot.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,10 @@ struct Session {
     std::shared_ptr<engine::SdlInputSource> input;
     std::filesystem::path stateDir;
     bool quit = false;
+    // While a script (the bot, --press) still has work, live input goes nowhere, for the player's
+    // mouse would fight the bot's fingers, and Escape quits instead of reaching the game. Once it is
+    // done (the bot saw the result screen, the last press went) the player has the controls.
+    bool scripted = false;
     bool screenshotRequested = false;
     float pixelScale = 1;
 
@@ -111,7 +116,11 @@ struct Session {
             }
             if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && hotkey(e.key)) continue;
             if (render.overlayEvent(e, pixelScale)) continue;
-            input->handle(e);
+            if (!scripted) {
+                input->handle(e);
+            } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
+                quit = true;
+            }
         }
     }
 
@@ -161,12 +170,15 @@ int runWindow(Application& application, const Options& options) {
 
     Session s{world, render, std::make_shared<engine::SdlInputSource>(), application.stateDir()};
     s.updateSurface();
-    engine::installInput(world).setSource(s.input);
+    engine::InputSystem& input = engine::installInput(world);
+    input.setSource(s.input);
 
-    if (!application.loadFirstScene(error)) {
+    AutoplayRunner script;
+    if (!script.start(application, options, error)) {
         std::cerr << "ridgeline: " << error << "\n";
         return 2;
     }
+    s.scripted = script.scripted();
 
     const bool shooting = !options.screenshotPath.empty();
     using Clock = std::chrono::steady_clock;
@@ -174,6 +186,7 @@ int runWindow(Application& application, const Options& options) {
     auto last = start;
     long frames = 0;
     int exitCode = 0;
+    bool shot = false;
     // Quitting from the game's own dialog ends the loop like closing the window does.
     game::NativeDialogs::setQuitHandler([&s] { s.quit = true; });
     while (!s.quit) {
@@ -183,25 +196,35 @@ int runWindow(Application& application, const Options& options) {
         last = now;
         world.tick(dt);
         ++frames;
+        if (s.scripted && script.scriptDone() && !script.liftFingers(input)) {
+            s.scripted = false;
+            input.setSource(s.input);
+            engine::log::info("the script is done; the controls are the player's again");
+        }
         double wall = std::chrono::duration<double>(now - start).count();
         if (shooting && wall >= options.after) {
             if (!saveScreenshot(render, options.screenshotPath, error)) {
                 std::cerr << "ridgeline: screenshot failed: " << error << "\n";
                 exitCode = 1;
             }
+            shot = true;
             break;
         }
         if (s.screenshotRequested) s.takeF12Screenshot();
         render.present();
         if (options.frames >= 0 && frames >= options.frames) break;
         if (options.seconds >= 0 && world.clock().time() >= options.seconds) break;
+        // The result screen stays up for the player to read unless the run was asked for its report.
+        if (options.report == "json" && script.botFinished()) break;
     }
     game::NativeDialogs::setQuitHandler(nullptr);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (options.report == "json") {
-        double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        std::cout << application.report(frames, wall).dump() << std::endl;
-    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const nlohmann::json report = script.report(application, frames, wall);
+    if (options.report == "json") std::cout << report.dump() << std::endl;
+    // The bot is judged as headless, unless the screenshot or the player ended the run before it was done.
+    const bool cutShort = shot || (s.quit && !script.botFinished());
+    if (exitCode == 0 && !cutShort) exitCode = script.verdict(report);
     return exitCode;
 }
 

@@ -4,9 +4,10 @@
 
 namespace app {
 
-// Plays in a real window (or SDL's offscreen surface) until the player quits, the frame or time
-// limit of the options is reached, or the screenshot of --screenshot is taken. Without a display it
-// prints one line naming xvfb-run and the headless autoplay and returns 2.
+// Plays in a real window (or SDL's offscreen surface) in real time until the player quits, the frame or
+// time limit of the options is reached, the screenshot of --screenshot is taken, or, with --report,
+// the bot has finished. --press and --autoplay drive it as they drive a headless run. Without a
+// display it prints one line naming xvfb-run and the headless autoplay and returns 2.
 int runWindow(Application& application, const Options& options);
 
 // What the window loop asks of the environment before it opens anything.

@@ -5,8 +5,14 @@
 namespace kit {
 
 void PatrolRoute::awake() {
-    if (!wayPoints.empty()) return;
-    for (engine::Transform* child : transform().children()) wayPoints.emplace_back(child);
+    points();
+}
+
+const std::vector<engine::Ref<engine::Transform>>& PatrolRoute::points() {
+    if (wayPoints.empty()) {
+        for (engine::Transform* child : transform().children()) wayPoints.emplace_back(child);
+    }
+    return wayPoints;
 }
 
 void PatrolRoute::reflect(engine::Reflection<PatrolRoute>& r) {

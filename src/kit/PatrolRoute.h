@@ -18,6 +18,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> wayPoints;
 
     void awake() override;
+    // The route, read from the children on first use: an NPC may set out before this object wakes.
+    const std::vector<engine::Ref<engine::Transform>>& points();
 
     static void reflect(engine::Reflection<PatrolRoute>& r);
 };

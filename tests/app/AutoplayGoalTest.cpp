@@ -23,6 +23,7 @@ TEST(AutoplayGoal, EachSeekableHintHasItsWayOfPlaying) {
         {"WASTED_BULLET", AutoplayPlan::MissThenWait},
         {"OTHER_ANIMAL", AutoplayPlan::KillOther},
         {"HEADSHOT", AutoplayPlan::BodyShots},
+        {"RESCUE_HOSTAGE_FIRST", AutoplayPlan::NpcFirst},
     };
     for (const auto& c : cases) {
         const auto goal = AutoplayGoal::fromHintName(c.name);
@@ -40,8 +41,7 @@ TEST(AutoplayGoal, NoNameMeansCompletingAndUnknownOrUnreachableNamesAreRefused) 
     EXPECT_FALSE(complete->hint);
     EXPECT_EQ(complete->plan, AutoplayPlan::Hunt);
     EXPECT_EQ(complete->soughtName(), "complete");
-    for (const char* name :
-         {"INNOCENTKILL", "POLICE_KILL", "RESCUE_HOSTAGE_FIRST", "work_done", "13", "bogus"})
+    for (const char* name : {"INNOCENTKILL", "POLICE_KILL", "WRONG_GUY", "work_done", "13", "bogus"})
         EXPECT_FALSE(AutoplayGoal::fromHintName(name)) << name;
 }
 

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +84,66 @@ TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesRe
     EXPECT_NE(log.find("Scripted press: 'TAG_BTN_OBJECTIVE_START'"), std::string::npos);
     EXPECT_NE(log.find("Scripted press: 'TAG_BTN_PAUSE_RESUME'"), std::string::npos);
     EXPECT_EQ(log.find("no active button"), std::string::npos) << log;
+}
+
+// The game in a window (SDL's offscreen one under the test environment): none when it cannot open one.
+std::optional<GameProcess> runInWindow(std::vector<std::string> args, const TempDir& save) {
+    args.insert(args.end(), {"--save-dir", save.str(), "--data-dir", dataDir()});
+    GameProcess run = GameProcess::run(args);
+    if (run.exitCode == 2 && run.err.find("no display") != std::string::npos) return std::nullopt;
+    return run;
+}
+
+constexpr const char* kWindowLogLine = "drawing with";
+
+TEST(CommandLineScenario, TheBotPlaysALevelInAWindowAndTheRunEndsWithItsReport) {
+    REQUIRE_GAME_BINARY();
+    TempDir save;
+    // Straight into the level: the loading scene's thousands of frames cost llvmpipe dearly at exit.
+    const auto run = runInWindow({"--scene", "GamePlayScene", "--level", "1", "--mode", "day", "--autoplay",
+                                  "--seed", "7", "--report", "json", "--seconds", "120"},
+                                 save);
+    if (!run) GTEST_SKIP() << "no window could be opened here";
+    const std::string log = logsIn(save / "logs");
+    EXPECT_NE(log.find(kWindowLogLine), std::string::npos) << "not a window run:\n" << log;
+    ASSERT_EQ(run->exitCode, 0) << run->err;
+    auto report = run->report();
+    ASSERT_TRUE(report) << run->out;
+    EXPECT_EQ((*report)["scene"], "GamePlayScene");
+    EXPECT_EQ((*report)["errors"], 0) << log;
+    EXPECT_EQ((*report)["level"], 1);
+    EXPECT_EQ((*report)["sought"], "complete");
+    EXPECT_EQ((*report)["outcome"], "complete");
+    EXPECT_TRUE((*report)["reached"].get<bool>());
+    EXPECT_GT((*report)["kills"].get<int>(), 0);
+    EXPECT_GE((*report)["shots"].get<int>(), 1);
+    // The report was asked for, so the run ended at the result screen, long before the limit.
+    EXPECT_LT((*report)["game_seconds"].get<double>(), 100.0);
+}
+
+TEST(CommandLineScenario, ScriptedPressesInAWindowLeaveTheLevel) {
+    REQUIRE_GAME_BINARY();
+    TempDir save;
+    const auto run = runInWindow(
+        {"--scene", "GamePlayScene",           "--level", "1",   "--mode",   "day",         "--seconds", "3",
+         "--press", "TAG_BTN_OBJECTIVE_START", "--at",    "1",   "--press",  "PauseButton", "--at",      "2",
+         "--press", "TAG_BTN_PAUSE_HOME",      "--at",    "2.5", "--report", "json"},
+        save);
+    if (!run) GTEST_SKIP() << "no window could be opened here";
+    const std::string log = logsIn(save / "logs");
+    EXPECT_NE(log.find(kWindowLogLine), std::string::npos) << "not a window run:\n" << log;
+    ASSERT_EQ(run->exitCode, 0) << run->err;
+    auto report = run->report();
+    ASSERT_TRUE(report) << run->out;
+    // The run began in the level; Home from the pause menu left it for the loading scene.
+    EXPECT_EQ((*report)["scene"], "LoadingScene");
+    EXPECT_EQ((*report)["errors"], 0) << log;
+    EXPECT_EQ((*report)["outcome"], "running");
+    EXPECT_TRUE((*report).find("sought") == (*report).end()) << "no bot played";
+    EXPECT_NE(log.find("Scripted press: 'PauseButton'"), std::string::npos);
+    EXPECT_NE(log.find("Scripted press: 'TAG_BTN_PAUSE_HOME'"), std::string::npos);
+    EXPECT_EQ(log.find("no active button"), std::string::npos) << log;
+    EXPECT_NE(log.find("the controls are the player's again"), std::string::npos) << "after the last press";
 }
 
 TEST(CommandLineScenario, APressWithoutItsTimeIsRefused) {

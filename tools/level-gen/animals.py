@@ -47,8 +47,7 @@ SOLID = {"PineTree": 0.4, "SnowPine": 0.4, "BroadleafTree": 0.45, "SnowBroadleaf
 def prefab_points(kind):
     """Body (the root capsule's centre) and head points above the feet, read from the prefab."""
     try:
-        with open(os.path.join(PREFABS, f"{kind}.json")) as f:
-            root = json.load(f)["object"]
+        root = load_prefab(kind)
     except (OSError, ValueError, KeyError):
         return FALLBACK_POINTS[kind]
     body = next((c.get("center", [0, 0, 0])[1] for c in root.get("components", [])
@@ -72,6 +71,52 @@ def prefab_points(kind):
     head = find_head(root, 0.0, 1.0)
     fb = FALLBACK_POINTS[kind]
     return (body if body is not None else fb[0], head if head is not None else fb[1])
+
+
+def load_prefab(kind):
+    with open(os.path.join(PREFABS, f"{kind}.json")) as f:
+        return json.load(f)["object"]
+
+
+def plain(o):
+    """A copy of a prefab part with nothing a shot can strike: no colliders, bodies, tags or layers."""
+    out = {k: v for k, v in o.items() if k not in ("layer", "tag", "components", "children")}
+    comps = [c for c in o.get("components", []) if not c.get("type", "").endswith(("Collider", "Rigidbody"))]
+    if comps:
+        out["components"] = comps
+    if o.get("children"):
+        out["children"] = [plain(c) for c in o["children"]]
+    return out
+
+
+class Flier:
+    """A bird that only flies by: the prefab's rig flapping its flight clip round a closed path, with no
+    receiver, behaviour or collider, in none of the level script's lists."""
+
+    def __init__(self, name, kind, points, speed, scale=1.0, clip="Walk"):
+        self.name = name
+        self.kind = kind
+        self.points = points
+        self.speed = speed
+        self.scale = scale
+        self.clip = clip
+
+    def instance(self):
+        root = load_prefab(self.kind)
+        (ax, ay, az), (bx, _, bz) = self.points[0], self.points[1]
+        clip = f"animals/{self.kind}/{self.clip}"
+        return {"name": self.name,
+                "transform": {"position": [r2(ax), r2(ay), r2(az)],
+                              "rotation": [0, round(math.degrees(math.atan2(bx - ax, bz - az)), 1), 0],
+                              "scale": r2(self.scale)},
+                "components": [{"type": "Animation", "clips": [clip], "clip": clip, "playAutomatically": True},
+                               {"type": "SplineMover", "path": f"../../Paths/{self.name}Path", "speed": r2(self.speed),
+                                "loopType": "Loop", "startOnAwake": True}],
+                "children": [plain(c) for c in root.get("children", [])]}
+
+    def path_object(self):
+        return {"name": f"{self.name}Path", "components": [{
+            "type": "SplinePath", "closed": True, "points": [[r2(x), r2(y), r2(z)] for x, y, z in self.points]}]}
 
 
 def call(method, arg=None, target=".", component="AnimalBehaviour"):
@@ -139,6 +184,8 @@ class Herd:
     def __init__(self, L):
         self.L = L
         self.animals = []
+        self.fliers = []    # decor birds, under the level's Birds object
+        self.vehicles = []  # cars and people among the animals: instance(), path_object(), moving
         self.notes = []
         self.screens = []
         self.solids = []
@@ -285,15 +332,19 @@ class Herd:
 
     # --- the level data -------------------------------------------------------------------------
     def objects(self):
-        return [a.instance() for a in self.animals]
+        return [a.instance() for a in self.animals] + [v.instance() for v in self.vehicles]
 
     def paths(self):
-        return [a.path_object() for a in self.animals]
+        return ([a.path_object() for a in self.animals] + [v.path_object() for v in self.vehicles] +
+                [f.path_object() for f in self.fliers])
+
+    def decor(self):
+        return [f.instance() for f in self.fliers]
 
     def script(self):
         return {"_animals": [f"./Animals/{a.name}" for a in self.animals if not a.other],
                 "_otherAnimals": [f"./Animals/{a.name}" for a in self.animals if a.other],
-                "_sMs": [f"./Animals/{a.name}" for a in self.animals if a.moving]}
+                "_sMs": [f"./Animals/{a.name}" for a in self.animals + self.vehicles if a.moving]}
 
 
 # --- the levels ----------------------------------------------------------------------------------------
@@ -351,6 +402,16 @@ def level_01(h):
     b_pond = math.degrees(math.atan2(px - h.L.vx, pz - h.L.vz))
     c = graze_walk(h, deer("StagC", "RedStag", timeBeforeWalk=18),
                    [(60, 12), (64, 16), (d_pond - pr - 6, b_pond - 4), (d_pond - pr - 1.5, b_pond - 1)])
+    # Birds wheel over the meadow, high enough to clear the stags' line and low enough to be in view.
+    for i, (d, bearing, radius, height, turn) in enumerate(((70, -22, 16, 11, 1), (84, 6, 22, 14, -1),
+                                                            (64, 26, 12, 9, 1))):
+        cx, cz = h.polar(d, bearing)
+        top = h.ground(cx, cz) + height
+        pts = []
+        for k in range(12):
+            a = turn * k * math.tau / 12 + i
+            pts.append((cx + radius * math.cos(a), top + 1.5 * math.sin(2 * a), cz + 0.8 * radius * math.sin(a)))
+        h.fliers.append(Flier(f"Bird{i}", "Duck", pts, speed=6 + i, scale=1.4))
     return a, b, c
 
 
@@ -472,6 +533,24 @@ def level_07(h):
         swan.moving = True
 
 
+def level_08(h):
+    # The boars root about the clearing, left of the camp, and drift off into the trees; unhurried, they
+    # are still there when the jeep is back after 75 s. The jeep comes down the track from the right.
+    from poachers import poachers
+
+    boars = [[(66, -18), (62, -24), (66, -30), (72, -27), (78, -33), (86, -38), (98, -42), (112, -44)],
+             [(74, -6), (70, -12), (76, -16), (82, -12), (86, -20), (94, -28), (106, -34), (118, -37)],
+             [(82, -22), (86, -16), (80, -10), (76, -4), (84, 0), (92, -8), (104, -16), (118, -20)]]
+    for i, controls in enumerate(boars):
+        escape_walk(h, beast(f"Boar{i}", "WildBoar", timeBeforeWalk=20 + 8 * i, _walkSpeed=0.8, _runSpeed=6),
+                    controls)
+    # It comes out of the trees: the last stretch to the camp must be in view.
+    jeep, _ = poachers(h, h.L)
+    seen = jeep.seconds_in_sight(h)
+    if seen < 25:
+        h.notes.append(f"the jeep in sight for only {seen:.0f} s of its way back")
+
+
 def level_09(h):
     # The cats wait at the head of the gorge until a shot, then charge; each path ends 2.5 units short.
     cats = [("LionA", "Lion", 84, -10, 1), ("LionB", "Lion", 96, 8, 2), ("Tiger", "Tiger", 76, 18, 1)]
@@ -495,7 +574,7 @@ def level_13(h):
 
 
 POPULATE = {0: level_00, 1: level_01, 2: level_02, 4: level_04, 5: level_05, 6: level_06, 7: level_07,
-            9: level_09, 13: level_13}
+            8: level_08, 9: level_09, 13: level_13}
 
 
 def populate(L):

@@ -32,6 +32,11 @@ def behaviour_call(method, arg=None, target="."):
     return call(method, arg, target=target, component="CharacterBehaviour")
 
 
+def switch(target, on):
+    """Switches an object on or off: an operation on the object itself, not on one of its components."""
+    return call("SetActive", on, target=target, component="GameObject")
+
+
 class Person:
     """One character: its prefab, behaviour fields, path and the calls at its waypoints."""
 
@@ -339,7 +344,10 @@ def level_15(c):
                     explosiveObject="./BombVest")
     c.add(bomber, [rel(tx + 30, tz + 24), rel(tx + 22, tz + 16), rel(tx + 12, tz + 14), rel(tx + 4, tz + 10)],
           step=2.5)
-    bomber.events = {len(bomber.points) - 1: [ESCAPED]}
+    # At the post he sets it off himself, as his death by a body shot would.
+    bomber.events = {len(bomber.points) - 1: [
+        switch("./BombVest", True), call("ApplyDamage", 100, target="./BombVest", component="ExplosiveObject"),
+        ESCAPED]}
     bomber.moving = True
     bomber.children = [{"prefab": "prefabs/explosives/BombVest", "name": "BombVest", "active": False,
                         "transform": {"position": [0, 1.2, 0.05]},

@@ -16,7 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from animals import populate  # noqa: E402
+from compound import compound  # noqa: E402
 from convoy import convoy  # noqa: E402
+from hostage import hostage  # noqa: E402
 from humans import people  # noqa: E402
 from levels import BUILDERS, EARTH, SNOWY  # noqa: E402
 from models import MODELS, model_json  # noqa: E402
@@ -36,11 +38,30 @@ def ground(L, colors, lift):
 
 def snowfall(L):
     x, z = L.ahead(18)
+    # A storm drives the snow thicker and slanting on the wind.
+    rate, wind, most = (120, 1.1, 1700) if L.rain else (45, 0.25, 600)
     return obj("Snowfall", [x, L.vantage_floor() + 16, z], [90, 0, 0], components=[{
-        "type": "ParticleSystem", "emissionRate": 45, "lifetime": 13, "startSpeed": 1.2, "startSize": 0.09,
-        "endSize": 0.09, "startColor": [1, 1, 1, 0.9], "endColor": [1, 1, 1, 0.5], "gravity": [0.25, -0.5, 0.1],
-        "coneAngle": 10, "shapeRadius": 26, "maxParticles": 600, "seed": L.seed,
+        "type": "ParticleSystem", "emissionRate": rate, "lifetime": 13, "startSpeed": 1.2, "startSize": 0.09,
+        "endSize": 0.09, "startColor": [1, 1, 1, 0.9], "endColor": [1, 1, 1, 0.5], "gravity": [wind, -0.5, 0.1],
+        "coneAngle": 10, "shapeRadius": 26, "maxParticles": most, "seed": L.seed,
         "material": {"shader": "particle", "blend": "alpha"}}])
+
+
+def rain(L):
+    """Streaks falling round the player, from a disc a little ahead so the view forward is full of them."""
+    x, z = L.ahead(6)
+    return obj("Rain", [x, L.vantage_floor() + 11, z], [90, 0, 0], components=[{
+        "type": "ParticleSystem", "emissionRate": 1100, "lifetime": 1.15, "startSpeed": 10, "startSize": 0.022,
+        "endSize": 0.022, "velocityStretch": 0.075, "startColor": [0.78, 0.8, 0.86, 0.45],
+        "endColor": [0.78, 0.8, 0.86, 0.3], "gravity": [0.8, -3, 0], "coneAngle": 4, "shapeRadius": 16,
+        "maxParticles": 1500, "seed": L.seed + 1, "material": {"shader": "particle", "blend": "alpha"}}])
+
+
+def static_batch(L):
+    batch = {"type": "StaticBatch"}
+    if L.unbatched:
+        batch["exclude"] = [f"./{p}" for p in L.unbatched]
+    return batch
 
 
 def assemble(L, herd=None):
@@ -64,9 +85,15 @@ def assemble(L, herd=None):
     winter = [ground(L, SNOWY, SNOW_LIFT)] + ([collider] if L.moving else []) + L.winter
     if L.snowfall:
         winter.append(snowfall(L))
+    if L.rain:
+        summer.append(rain(L))
+    day_sky, night_sky = L.overcast or (None, None)
 
     day = obj("DayLight", rot=[L.sun[0], L.sun[1], 0], components=[{
         "type": "Light", "lightType": "directional", "color": L.sun_color, "intensity": L.sun_intensity}])
+    # DayLight is on in the day and snow variants and NightLight at night, so each carries its sky.
+    if day_sky:
+        day["children"] = [obj("Overcast", components=[day_sky])]
     # Lamps and glows sit in level space, so the moon's turn lives on a child of its own.
     night_children = [obj("Moon", rot=[L.moon[0], L.moon[1], 0], components=[
         {"type": "Light", "lightType": "directional", "color": [0.55, 0.62, 0.85], "intensity": 0.35}])]
@@ -75,6 +102,8 @@ def assemble(L, herd=None):
             "type": "Light", "lightType": "point", "color": list(color), "intensity": intensity, "range": rng}]))
     night_children += L.glows
     night = obj("NightLight", active=False, children=night_children, components=[batch] if len(L.glows) > 1 else None)
+    if night_sky:
+        night["children"].append(obj("Overcast", components=[night_sky]))
 
     script = {"type": "LevelScript", "_animals": [], "_sMs": [], "_otherAnimals": [],
               "isHostageLevel": bool(L.flags.get("isHostageLevel")), "isAlerted": bool(L.flags.get("isAlerted")),
@@ -85,13 +114,17 @@ def assemble(L, herd=None):
     paths = [e for e in L.extra if e["name"] not in rides]
     vehicle = [e for e in L.extra if e["name"] in rides]
     children = [vantage, target,
-                obj("StaticEnvironment", components=[batch] if static_children else None, children=static_children),
+                obj("StaticEnvironment", components=[static_batch(L)] if static_children else None,
+                    children=static_children),
                 obj("DayNightEnv", components=[batch], children=summer),
                 obj("SnowEnv", active=False, components=[batch], children=winter),
                 day, night] + vehicle
     if herd:
         script.update(herd.script())
         children.append(obj(getattr(herd, "group", "Animals"), children=herd.objects()))
+        decor = herd.decor() if hasattr(herd, "decor") else []
+        if decor:
+            children.append(obj("Birds", children=decor))
         paths += herd.paths()
     if paths:
         children.append(obj("Paths", children=paths))
@@ -168,6 +201,7 @@ def main():
             continue
         L = build()
         herd = populate(L) or people(L) or prison(L) or populate_ride(L) or convoy(L)
+        herd = herd or hostage(L) or compound(L)
         size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L, herd), row=65)
         notes = check(L, herd)
         problems += len(notes)

@@ -4,7 +4,10 @@ the level's distances, then dresses it. The player faces +Z (the view yaw) from 
 import math
 
 import rides
+from models import WINDMILL_HUB
 from scene import Level, obj
+
+WIND_PUMP_SPEED = 100  # degrees a second: a steady breeze
 
 # Ground colours by height: {"stops": [[h, colour]...], "steep": colour, "steepness": normal.y}
 def palette(stops, steep, steepness=0.8):
@@ -131,9 +134,26 @@ def road_route(L, name, points, top):
         [round(x, 2), round(top, 2), round(z, 2)] for x, z in points]}]})
 
 
+def overcast(top, horizon, ground, glow, ambient, fog, density):
+    """A sky shut in by cloud: the sun or moon only a faint glow through it, no stars, and the haze the
+    colour of the horizon."""
+    return {"type": "AtmosphereOverride", "skyMaterial": {"shader": "sky", "colors": {
+        "_TopColor": top, "_HorizonColor": horizon, "_GroundColor": ground, "_SunColor": glow},
+        "floats": {"_SunSize": 0.09, "_Exponent": 0.7, "_Stars": 0}},
+        "ambientLight": ambient + [1], "fog": True, "fogColor": fog + [1], "fogDensity": density}
+
+
+STORM_DAY = overcast([0.3, 0.33, 0.37], [0.47, 0.5, 0.53], [0.28, 0.29, 0.28], [0.54, 0.56, 0.59],
+                     [0.3, 0.31, 0.34], [0.45, 0.48, 0.51], 0.005)
+STORM_NIGHT = overcast([0.03, 0.034, 0.045], [0.13, 0.145, 0.18], [0.04, 0.04, 0.05], [0.15, 0.16, 0.2],
+                       [0.16, 0.16, 0.18], [0.14, 0.155, 0.19], 0.005)
+
+
 def storm(L, strikes):
     """Lightning over the level in every mode: each emitter flashes its own light from its (bearing, pitch)
-    and rolls its thunder when the storm asks it for a strike."""
+    and rolls its thunder when the storm asks it for a strike. Under it an overcast sky, rain in the day
+    and night variants and a thicker, wind-driven snowfall in the snow one."""
+    L.rain, L.overcast = True, (STORM_DAY, STORM_NIGHT)
     emitters = [obj(f"Lightning{i}", rot=[pitch, L.yaw + bearing, 0], components=[
         {"type": "Light", "lightType": "directional", "color": [0.82, 0.86, 1.0], "intensity": 0.0},
         {"type": "AudioSource", "clip": "Thunder", "playOnAwake": False, "spatialBlend": 0.0},
@@ -300,7 +320,11 @@ def level_04():
         fence_line(L, a, b, 2)
     L.put("Barn", 30, tz + 46, L.face(30, tz + 46, 10, tz), 1.0, block=12)
     L.put("Silo", 44, tz + 52, 0, 1.0, block=4)
-    L.put("Windmill", -20, tz + 36, 0, 1.0, collide=False, block=4)
+    pump = L.put("Windmill", -20, tz + 36, 0, 1.0, collide=False, block=4)
+    pump["children"] = [obj("Rotor", list(WINDMILL_HUB), components=[
+        {"type": "ModelInstance", "model": "models/WindmillRotor"},
+        {"type": "Rotate", "rot": [0, 0, 1], "speed": WIND_PUMP_SPEED}])]
+    L.unbatched.append(f"{pump['name']}/Rotor")
     L.put("Trough", -16, tz + 30, 90, 1.0, collide=False)
     hy = L.face(-34, tz + 58, 0, tz)
     L.put("HouseA", -34, tz + 58, hy, 1.0, block=9)
@@ -520,6 +544,7 @@ def level_11():
     L.put("Crate", cab[0] - 4.2, cab[1] - 3.4, 20, 1.0)
     L.strip("Track", track, 4.0, TRACK, 1.12)
     road_route(L, "TrackRoute", track, 1.12)
+    L.marks["track"] = (track, 4.0, 1.12)
     for a, b in zip(track, track[1:]):
         for t in [k / 5 for k in range(6)]:
             L.block(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, 6)
@@ -693,7 +718,10 @@ def level_16():
     L = Level(16, "Compound Raid", 384, 5.0, 0.014, (80, 130), (-50, 50, -10, 20))
     tx, tz = L.ahead(L.dmid + 5)
     L.hf.flatten(tx, tz, 100, 0.0)
-    raise_vantage(L, 12.0, 22)
+    raise_vantage(L, 22.0, 22)
+    # The player's camera sits on the vantage point itself; raised off the cliff's brow, the ground ahead
+    # falls away under the line of sight instead of cutting it.
+    L.floor = 1.5
     L.ground, L.base_colors = DRY, DRY
     L.sun, L.sun_color = (55, -40), [1.0, 0.93, 0.8]
     x0, x1, z0, z1 = tx - 30, tx + 30, tz - 22, tz + 26

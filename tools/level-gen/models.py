@@ -242,9 +242,14 @@ def hay_bale():
             cyl("Face", 0.7, 0.02, [0.66, 0.75, 0], [0.74, 0.62, 0.32], seg=10, rot=[0, 0, 90])]
 
 
+STEEL = [0.55, 0.56, 0.58]
+# Where the wind pump's rotor turns, in the pump's own space: in front of the gearbox on top.
+WINDMILL_HUB = (0, 10.3, -0.55)
+
+
 def windmill():
-    # A farm wind pump. "Rotor" turns about its own Z for whoever animates it.
-    steel, tail = [0.55, 0.56, 0.58], [0.72, 0.2, 0.16]
+    # A farm wind pump without its rotor, which is a model of its own so that it can turn.
+    steel, tail = STEEL, [0.72, 0.2, 0.16]
     legs, tilt = [], math.degrees(math.atan2(1.05 * SQ2, 10))
     for i, (sx, sz) in enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1))):
         yaw = math.degrees(math.atan2(-sx, -sz))
@@ -254,21 +259,23 @@ def windmill():
         for k, (dx, dz, w, d) in enumerate(((0, half, 2 * half, 0.08), (0, -half, 2 * half, 0.08),
                                             (half, 0, 0.08, 2 * half), (-half, 0, 0.08, 2 * half))):
             braces.append(box(f"Brace{j}{k}", [w, 0.08, d], [dx, y, dz], steel))
+    head = P("Head", pos=[0, WINDMILL_HUB[1], 0], children=[
+        box("Gearbox", [0.5, 0.5, 1.0], [0, 0, 0], [0.4, 0.4, 0.42]),
+        box("TailBoom", [0.1, 0.1, 2.6], [0, 0, 1.6], steel),
+        box("TailVane", [0.05, 1.2, 1.5], [0, 0.1, 2.9], tail)])
+    return legs + braces + [box("Platform", [1.2, 0.1, 1.2], [0, 9.9, 0], [0.45, 0.35, 0.25]),
+                            cyl("PumpRod", 0.04, 9.6, [0, 5.1, 0], [0.35, 0.35, 0.35], seg=4),
+                            box("Tank", [1.8, 1.1, 1.8], [2.6, 0.55, 0.4], [0.48, 0.5, 0.52]), head]
+
+
+def windmill_rotor():
+    # The wind pump's wheel of twelve blades about a hub, turning about its own Z.
     blades = [box(f"Blade{i}", [0.34, 1.6, 0.04], [0, 0, 0], [0.8, 0.8, 0.78],
                   rot=[0, 0, i * 30]) for i in range(12)]
     for i, b in enumerate(blades):
         a = math.radians(i * 30)
         b["position"] = [round(-math.sin(a) * 1.05, 3), round(math.cos(a) * 1.05, 3), 0]
-    rotor = P("Rotor", pos=[0, 0, -0.55], children=[
-        cyl("Hub", 0.22, 0.3, [0, 0, 0], steel, seg=8, rot=[90, 0, 0])] + blades)
-    head = P("Head", pos=[0, 10.3, 0], children=[
-        box("Gearbox", [0.5, 0.5, 1.0], [0, 0, 0], [0.4, 0.4, 0.42]),
-        box("TailBoom", [0.1, 0.1, 2.6], [0, 0, 1.6], steel),
-        box("TailVane", [0.05, 1.2, 1.5], [0, 0.1, 2.9], tail),
-        rotor])
-    return legs + braces + [box("Platform", [1.2, 0.1, 1.2], [0, 9.9, 0], [0.45, 0.35, 0.25]),
-                            cyl("PumpRod", 0.04, 9.6, [0, 5.1, 0], [0.35, 0.35, 0.35], seg=4),
-                            box("Tank", [1.8, 1.1, 1.8], [2.6, 0.55, 0.4], [0.48, 0.5, 0.52]), head]
+    return [cyl("Hub", 0.22, 0.3, [0, 0, 0], STEEL, seg=8, rot=[90, 0, 0])] + blades
 
 
 def trough():
@@ -575,6 +582,7 @@ MODELS = {
     "Silo": silo,
     "HayBale": hay_bale,
     "Windmill": windmill,
+    "WindmillRotor": windmill_rotor,
     "Trough": trough,
     "HouseA": lambda: house([0.9, 0.84, 0.7], [0.62, 0.26, 0.18]),
     "HouseB": lambda: house([0.7, 0.78, 0.82], [0.32, 0.33, 0.38]),

@@ -132,6 +132,7 @@ class Level:
         self.lamps = []     # (x, y, z, colour, intensity, range) point lights at night
         self.glows = []     # small unlit shapes that show only at night
         self.extra = []     # more children of the level root (vehicle, paths)
+        self.unbatched = []  # paths below StaticEnvironment that move, kept out of its batch
         self.blocked = []   # (x, z, radius): no vegetation here
         self.rects = []     # (x0, z0, x1, z1): no vegetation here
         self.sun = (42, 25)           # pitch, yaw of the daylight
@@ -141,6 +142,8 @@ class Level:
         self.ground = None  # palette of the summer ground
         self.base_colors = None
         self.snowfall = True
+        self.rain = False       # rain round the player in the day and night variants
+        self.overcast = None    # (day, night) AtmosphereOverride components: the sky of a storm
         self.water_level = None
         self.collide_test = None  # the targets float here where the ground is lower (lakes)
         self.counts = {}

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectOperations.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -12,6 +13,14 @@ void CallList::invoke(const Value& dynamicArgument) const {
     for (const CallEntry& e : snapshot) {
         GameObject* target = e.target.get();
         if (!target) continue;
+        const Value& argument = e.dynamic ? dynamicArgument : e.argument;
+        if (e.component == ObjectOperations::kComponent) {
+            if (!ObjectOperations::run(*target, e.method, argument)) {
+                log::errorf("object operation {}({}) refused on '{}'", e.method, describe(argument),
+                            target->name());
+            }
+            continue;
+        }
         const TypeInfo* wanted = e.component.empty() ? nullptr : TypeRegistry::instance().find(e.component);
         bool called = false;
         for (std::size_t i = 0; i < target->components().size() && !called; ++i) {
@@ -19,7 +28,7 @@ void CallList::invoke(const Value& dynamicArgument) const {
             const TypeInfo* info = c.typeInfo();
             if (!info || (wanted && !info->isA(*wanted))) continue;
             if (const MethodInfo* m = info->findMethod(e.method)) {
-                m->call(c, e.dynamic ? dynamicArgument : e.argument);
+                m->call(c, argument);
                 called = true;
             }
         }

@@ -11,7 +11,8 @@ namespace engine {
 class GameObject;
 
 // One wired call: a method of a component type on a target object, with a fixed argument or the
-// caller's own ("dynamic").
+// caller's own ("dynamic"). The component "GameObject" names an operation on the object itself
+// (ObjectOperations).
 struct CallEntry {
     Ref<GameObject> target;
     std::string component;  // registered type name; empty = the first component with the method

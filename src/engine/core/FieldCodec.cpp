@@ -1,5 +1,6 @@
 #include "engine/core/FieldCodec.h"
 
+#include "engine/core/ObjectOperations.h"
 #include "engine/core/Reflection.h"
 
 #include <cstdlib>
@@ -129,8 +130,17 @@ bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, Game
                 ctx.error("call target '" + targetRef + "' names no object");
             } else {
                 entry.target.reset(target);
-                const TypeInfo* type = component.empty() ? nullptr : TypeRegistry::instance().find(component);
-                if (!component.empty() && !type) {
+                const bool onObject = component == ObjectOperations::kComponent;
+                const TypeInfo* type =
+                    component.empty() || onObject ? nullptr : TypeRegistry::instance().find(component);
+                if (onObject) {
+                    if (!ObjectOperations::has(method)) {
+                        ctx.error("no object operation '" + method + "'");
+                    } else if (!entry.dynamic && !ObjectOperations::accepts(method, entry.argument)) {
+                        ctx.error("object operation '" + method + "' does not take " +
+                                  describe(entry.argument));
+                    }
+                } else if (!component.empty() && !type) {
                     ctx.error("call names unknown component type '" + component + "'");
                 } else if (type && !type->findMethod(method)) {
                     ctx.error("component type '" + component + "' has no method '" + method + "'");

@@ -12,21 +12,47 @@ Vec4 toVec4(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// A quad about `center` spanning `along` and `across` (half extents), uv 0..1 from corner to corner.
+void quad(const Vec3& center, const Vec3& across, const Vec3& along, const Vec4& color,
+          std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
+    const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const Vec2& c : corners) {
+        vertices.push_back({center + across * c.x + along * c.y, Vec3(0, 1, 0), color,
+                            Vec2(c.x * 0.5f + 0.5f, c.y * 0.5f + 0.5f)});
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
 }  // namespace
 
 void BillboardGeometry::particles(const ParticleSystem& system, const Vec3& camRight, const Vec3& camUp,
                                   std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
-    const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const Particle& p : system.particles()) {
+        float half = system.sizeAt(p) * 0.5f;
+        quad(system.worldPosition(p), camRight * half, camUp * half, toVec4(system.colorAt(p)), vertices,
+             indices);
+    }
+}
+
+void BillboardGeometry::streaks(const ParticleSystem& system, const Vec3& cameraPosition,
+                                const Vec3& camRight, const Vec3& camUp, std::vector<Vertex>& vertices,
+                                std::vector<std::uint32_t>& indices) {
     for (const Particle& p : system.particles()) {
         Vec3 center = system.worldPosition(p);
+        Vec3 velocity = system.worldVelocity(p);
         float half = system.sizeAt(p) * 0.5f;
         Vec4 color = toVec4(system.colorAt(p));
-        auto base = static_cast<std::uint32_t>(vertices.size());
-        for (const Vec2& c : corners) {
-            vertices.push_back({center + (camRight * c.x + camUp * c.y) * half, Vec3(0, 1, 0), color,
-                                Vec2(c.x * 0.5f + 0.5f, c.y * 0.5f + 0.5f)});
+        float speed = glm::length(velocity);
+        Vec3 across = speed > 1e-4f ? glm::cross(velocity, cameraPosition - center) : Vec3(0);
+        float acrossLength = glm::length(across);
+        // Seen end on (or standing still) a streak has no length to show.
+        if (acrossLength <= 1e-4f * speed * std::max(glm::length(cameraPosition - center), 1e-3f)) {
+            quad(center, camRight * half, camUp * half, color, vertices, indices);
+            continue;
         }
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        Vec3 along = velocity / speed * (half + 0.5f * speed * system.velocityStretch);
+        quad(center, across / acrossLength * half, along, color, vertices, indices);
     }
 }
 

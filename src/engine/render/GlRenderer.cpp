@@ -282,7 +282,11 @@ void GlRenderer::drawStreams(const Camera& camera, const RenderRegistry& registr
         if (!camera.cullingMask.contains(ps->gameObject().layer())) continue;
         streamVertices_.clear();
         streamIndices_.clear();
-        BillboardGeometry::particles(*ps, camRight, camUp, streamVertices_, streamIndices_);
+        if (ps->velocityStretch > 0) {
+            BillboardGeometry::streaks(*ps, camPos, camRight, camUp, streamVertices_, streamIndices_);
+        } else {
+            BillboardGeometry::particles(*ps, camRight, camUp, streamVertices_, streamIndices_);
+        }
         drawStream(*ps->sharedMaterial(), lighting, stats);
     }
     for (const LineRenderer* lr : registry.all<LineRenderer>()) {

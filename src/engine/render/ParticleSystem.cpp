@@ -78,6 +78,10 @@ float ParticleSystem::sizeAt(const Particle& p) const {
     return math::lerp(startSize, endSize, p.age / p.lifetime);
 }
 
+Vec3 ParticleSystem::worldVelocity(const Particle& p) const {
+    return worldSpace ? p.velocity : transform().rotation() * p.velocity;
+}
+
 Color ParticleSystem::colorAt(const Particle& p) const {
     return Color::lerp(startColor, endColor, p.age / p.lifetime);
 }
@@ -149,6 +153,7 @@ void ParticleSystem::reflect(Reflection<ParticleSystem>& r) {
         .field("shapeRadius", &ParticleSystem::shapeRadius)
         .field("maxParticles", &ParticleSystem::maxParticles)
         .field("worldSpace", &ParticleSystem::worldSpace)
+        .field("velocityStretch", &ParticleSystem::velocityStretch)
         .field("seed", &ParticleSystem::seed)
         .field("material", &ParticleSystem::material_)
         .method("Play", &ParticleSystem::play)

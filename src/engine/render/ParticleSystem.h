@@ -41,6 +41,9 @@ public:
     int maxParticles = 500;
     bool worldSpace = true;  // false: particles follow the object as it moves
     int seed = 0;            // 0: a seed of its own
+    // Above 0 each particle draws as a streak along its motion, as long as its size plus the distance
+    // it covers in this many seconds (rain); 0 draws camera-facing squares.
+    float velocityStretch = 0;
 
     // Emits n particles now, playing or not.
     void emit(int n);
@@ -54,6 +57,7 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     // Positions in world space, whichever space the system simulates in.
     Vec3 worldPosition(const Particle& p) const;
+    Vec3 worldVelocity(const Particle& p) const;
     float sizeAt(const Particle& p) const;
     Color colorAt(const Particle& p) const;
 

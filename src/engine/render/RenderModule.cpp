@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/render/AtmosphereOverride.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -22,6 +23,7 @@ RenderSystem& installRender(World& world, RenderOptions options) {
     types.add<Camera>("Camera");
     types.add<Light>("Light");
     types.add<RenderSettings>("RenderSettings");
+    types.add<AtmosphereOverride>("AtmosphereOverride");
     types.add<ParticleSystem>("ParticleSystem");
     types.add<LineRenderer>("LineRenderer");
     types.add<ScopeOverlay>("ScopeOverlay");

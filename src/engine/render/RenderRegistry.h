@@ -14,6 +14,7 @@ class ParticleSystem;
 class LineRenderer;
 class ScopeOverlay;
 class RenderSettings;
+class AtmosphereOverride;
 
 // The drawable components that are active and enabled, in the order they were enabled. Components
 // enlist in onEnable and leave in onDisable, so a frame never walks the whole scene.
@@ -44,7 +45,7 @@ private:
 
     std::tuple<std::vector<Camera*>, std::vector<MeshRenderer*>, std::vector<Light*>,
                std::vector<ParticleSystem*>, std::vector<LineRenderer*>, std::vector<ScopeOverlay*>,
-               std::vector<RenderSettings*>>
+               std::vector<RenderSettings*>, std::vector<AtmosphereOverride*>>
         lists_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/SceneLighting.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/AtmosphereOverride.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
@@ -29,6 +30,14 @@ SceneLighting SceneLighting::gather(const RenderRegistry& registry) {
         s.snow = Vec4(rgb(rs.snowColor), std::clamp(rs.snowCover, 0.0f, 1.0f));
         s.sky = rs.skyMaterial.get();
         s.sun = rs.sun.get();
+    }
+    const auto& overrides = registry.all<AtmosphereOverride>();
+    if (!overrides.empty()) {
+        const AtmosphereOverride& o = *overrides.back();
+        s.ambient = rgb(o.ambientLight);
+        s.fogColor = o.fog ? rgb(o.fogColor) : Vec3(0);
+        s.fogDensity = o.fog ? std::max(0.0f, o.fogDensity) : 0.0f;
+        if (o.skyMaterial) s.sky = o.skyMaterial.get();
     }
     std::vector<const Light*> directional;
     for (const Light* l : registry.all<Light>()) {

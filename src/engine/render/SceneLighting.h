@@ -11,7 +11,8 @@ class Material;
 class RenderRegistry;
 
 // The frame's light and atmosphere, gathered once from the registry: the scene's RenderSettings
-// (or defaults), the two brightest directional lights, and the point and spot lights.
+// (or defaults) under the latest AtmosphereOverride, the two brightest directional lights, and the
+// point and spot lights.
 struct SceneLighting {
     static constexpr int kMaxDirectional = 2;
 

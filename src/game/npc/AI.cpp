@@ -192,7 +192,7 @@ void AI::SpawnNPC() {
         startSequence("AttackTarget", AttackTarget());
         speedAmt = runSpeed;
         if (const engine::Transform* p = playerTransform.get()) TravelToPoint(p->position());
-    } else if (!standWatch && route && first >= 0 && first < static_cast<int>(route->wayPoints.size()) &&
+    } else if (!standWatch && route && first >= 0 && first < static_cast<int>(route->points().size()) &&
                route->wayPoints[static_cast<std::size_t>(first)]) {
         curWayPoint = route->wayPoints[static_cast<std::size_t>(first)];
         speedAmt = runSpeed;

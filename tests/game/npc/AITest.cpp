@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/npc/AI.h"
 #include "game/npc/LocationDamageModified.h"
 #include "game/npc/NpcWorld.h"
@@ -9,6 +10,8 @@
 #include "kit/NpcGunner.h"
 #include "kit/PatrolRoute.h"
 #include "kit/PlayerVitals.h"
+
+#include <nlohmann/json.hpp>
 
 #include <vector>
 
@@ -205,6 +208,26 @@ TEST_F(NpcPatrol, APatrolWalksItsRouteAndAOnePointRouteEndsInStandingWatch) {
     EXPECT_TRUE(ai(guard)->isSequenceRunning("StandWatch"));
     EXPECT_NEAR(ai(guard)->startPosition.x, 4.0f, 0.01f);
     EXPECT_NEAR(guard->transform().position().x, 4.0f, 2.5f);
+}
+
+TEST_F(NpcPatrol, AGuardLoadedBeforeHisRouteStillSetsOutOnIt) {
+    // The guard wakes and sets out while the route's object, later in the same file, is still asleep.
+    const nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
+        {"prefab": "prefabs/npc/CombatNpc", "name": "Walker", "layer": 13,
+         "transform": {"position": [8, 0, 20], "rotation": [0, 180, 0]},
+         "components": [{"type": "AI", "standWatch": false, "attackRange": 5, "waypointGroup": "/Beat"}]},
+        {"name": "Beat", "components": [{"type": "PatrolRoute"}],
+         "children": [{"name": "BeatStart", "transform": {"position": [8, 0, 20]}},
+                      {"name": "BeatEnd", "transform": {"position": [16, 0, 20]}}]}]})");
+    const engine::LoadResult result = engine::SceneLoader::load(world, doc, "route-order");
+    ASSERT_TRUE(result.ok);
+    engine::GameObject* walker = world.find("Walker");
+    ASSERT_NE(walker, nullptr);
+    seconds(1.0f);
+    EXPECT_TRUE(ai(walker)->isSequenceRunning("Patrol"));
+    const engine::Transform* heading = ai(walker)->curWayPoint.get();
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->parent(), &world.find("Beat")->transform());
 }
 
 }  // namespace
