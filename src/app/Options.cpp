@@ -14,13 +14,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.set_version_flag("--version", version());
     cli.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed frame time");
     cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after this many seconds of game time")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--dt", o.dt, "Frame time of headless runs, in seconds")->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--scene", o.scene, "Start in this scene instead of the splash screen");
     cli.add_option("--save-dir", o.saveDir, "Where the save file lives (default $XDG_DATA_HOME/ridgeline)");
     cli.add_option("--data-dir", o.dataDir, "Where the game data lives");
     cli.add_option("--report", o.report, "Print a report when the run ends")->check(CLI::IsMember({"json"}));
-    cli.add_option("--screenshot", o.screenshotPath, "Save a PNG of the frame after --after seconds, then exit");
+    cli.add_option("--screenshot", o.screenshotPath,
+                   "Save a PNG of the frame after --after seconds, then exit");
     cli.add_option("--after", o.after, "Seconds before the screenshot")->check(CLI::NonNegativeNumber);
     cli.add_option("--level", o.level, "Start this level (1-20) of --mode")->check(CLI::Range(1, 20));
     cli.add_option("--mode", o.mode, "Mode of --level")->check(CLI::IsMember({"day", "snow", "night"}));
@@ -34,7 +36,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--press", pressTags, "Press the active button with this tag (repeatable, each with --at)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-    cli.add_option("--at", pressTimes, "Game seconds after the gameplay scene starts, for the --press before it")
+    cli.add_option("--at", pressTimes,
+                   "Game seconds after the gameplay scene starts, for the --press before it")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->check(CLI::NonNegativeNumber);
@@ -54,6 +57,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     }
     if (!o.fail.empty() && !o.autoplay) {
         std::cerr << "ridgeline: --fail needs --autoplay\n";
+        return 64;
+    }
+    // A headless run draws nothing that could be saved.
+    if (o.headless && !o.screenshotPath.empty()) {
+        std::cerr
+            << "ridgeline: --screenshot needs a window: drop --headless (SDL_VIDEODRIVER=offscreen needs "
+               "no display)\n";
         return 64;
     }
     if (pressTags.size() != pressTimes.size()) {

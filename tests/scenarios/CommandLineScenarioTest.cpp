@@ -146,11 +146,20 @@ TEST(CommandLineScenario, ScriptedPressesInAWindowLeaveTheLevel) {
     EXPECT_NE(log.find("the controls are the player's again"), std::string::npos) << "after the last press";
 }
 
-TEST(CommandLineScenario, APressWithoutItsTimeIsRefused) {
+TEST(CommandLineScenario, CommandLinesThatCannotWorkAreRefusedWithTheReason) {
     REQUIRE_GAME_BINARY();
-    GameProcess run = GameProcess::run({"--headless", "--press", "FireButton", "--frames", "1"});
-    EXPECT_EQ(run.exitCode, 64);
-    EXPECT_NE(run.err.find("every --press needs its --at"), std::string::npos) << run.err;
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    for (const Case& c :
+         {Case{{"--headless", "--press", "FireButton", "--frames", "1"}, "every --press needs its --at"},
+          Case{{"--headless", "--screenshot", "shot.png", "--frames", "1"}, "--screenshot needs a window"}}) {
+        SCOPED_TRACE(c.reason);
+        GameProcess run = GameProcess::run(c.args);
+        EXPECT_EQ(run.exitCode, 64);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
 }
 
 // A broken GameData must not stop the game: it says so in the log and level 0 plays on the defaults.
