@@ -5,7 +5,7 @@
 // card's two seconds do, at a frame time of 0.25 s.
 #include "app/Application.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -35,8 +35,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kChildFlag = "--child";
-constexpr int kWidth = engine::ScreenMetrics::kDefaultWidth;
-constexpr int kHeight = engine::ScreenMetrics::kDefaultHeight;
+constexpr int kWidth = engine::Screen::kDefaultWidth;
+constexpr int kHeight = engine::Screen::kDefaultHeight;
 constexpr float kFrameTime = 0.25f;
 constexpr long kMaxFrames = 2000;
 

@@ -6,8 +6,8 @@
 #include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
@@ -122,8 +122,8 @@ int runChild() {
         engine::World& world = application.world();
         engine::RenderOptions render;
         render.backend = engine::RenderBackend::Offscreen;
-        render.width = engine::ScreenMetrics::kDefaultWidth;
-        render.height = engine::ScreenMetrics::kDefaultHeight;
+        render.width = engine::Screen::kDefaultWidth;
+        render.height = engine::Screen::kDefaultHeight;
         // The headless app starts with the null renderer; this one draws.
         engine::RenderSystem& renderer = engine::installRender(world);
         engine::InputSystem* inputSystem = engine::InputSystem::of(world);

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/gameplay/GamePlayManager.h"
@@ -232,7 +232,7 @@ void AutoplayBot::engage(engine::World& world, const AutoplaySight& worldSight, 
         if (zoom_.step(world, fraction) == AutoplayZoom::State::Working) return;
         if (!wasZoomed && zoom_.zoomed()) {
             // The scope slows the look: feel the new sensitivity before the fine aim.
-            aim_.probe(engine::ScreenMetrics::size(), now);
+            aim_.probe(engine::Screen::size(), now);
             return;
         }
     }
@@ -250,7 +250,7 @@ void AutoplayBot::engage(engine::World& world, const AutoplaySight& worldSight, 
             havePursuitError_ = false;
             return;
         }
-        aim_.follow(drift * static_cast<float>(dt) + errorNow * kPursuitGain, engine::ScreenMetrics::size());
+        aim_.follow(drift * static_cast<float>(dt) + errorNow * kPursuitGain, engine::Screen::size());
         return;
     }
     havePursuitError_ = false;
@@ -270,7 +270,7 @@ void AutoplayBot::engage(engine::World& world, const AutoplaySight& worldSight, 
             return;
     }
     const engine::Vec3 lead = tracker_.predict(latency + aim_.cycleSeconds() + 0.1);
-    aim_.turn(AutoplayAim::error(sight, lead), engine::ScreenMetrics::size(), now);
+    aim_.turn(AutoplayAim::error(sight, lead), engine::Screen::size(), now);
 }
 
 bool AutoplayBot::fire(engine::World& world, const AutoplaySight& sight, engine::GameObject* animal,

@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderModule.h"
@@ -50,12 +49,10 @@ struct Session {
         ctx->drawableSize(dw, dh);
         SDL_GetWindowSize(ctx->window(), &ww, &wh);
         pixelScale = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-        engine::ScreenMetrics::setSize(dw, dh);
         engine::Screen::setSize(dw, dh);
         float ddpi = 0;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(ctx->window()), &ddpi, nullptr, nullptr) == 0 &&
             ddpi > 0) {
-            engine::ScreenMetrics::setDpi(ddpi);
             engine::Screen::setDpi(ddpi);
         }
         input->setSurface(dw, dh, pixelScale);
@@ -139,8 +136,8 @@ struct Session {
 engine::RenderOptions windowOptions() {
     engine::RenderOptions o;
     o.backend = engine::RenderBackend::Window;
-    o.width = engine::ScreenMetrics::kDefaultWidth;
-    o.height = engine::ScreenMetrics::kDefaultHeight;
+    o.width = engine::Screen::kDefaultWidth;
+    o.height = engine::Screen::kDefaultHeight;
     return o;
 }
 

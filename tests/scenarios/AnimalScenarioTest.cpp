@@ -3,12 +3,12 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/actors/AnimalBehaviour.h"
@@ -159,7 +159,7 @@ class DuckScenario : public AnimalScenario {
 protected:
     AnimalBehaviour* duckInSight() {
         // Look up first, so that the duck has some way to fall.
-        const engine::Vec2 screen = engine::ScreenMetrics::size();
+        const engine::Vec2 screen = engine::Screen::size();
         const engine::Vec2 from{screen.x * 0.3f, screen.y * 0.4f};
         game.drag(from, from + engine::Vec2(0.0f, screen.y * 0.15f), 6);
         game.seconds(0.5);

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/state/Constants.h"
 #include "game/weapon/WeaponBehavior.h"
@@ -72,7 +72,7 @@ engine::Vec2 aimError(const engine::Transform& view, const engine::Vec3& target)
 
 engine::Vec2 aimWithDrags(testing_support::GameHarness& game, const std::function<engine::Transform&()>& view,
                           const engine::Vec3& target) {
-    const engine::Vec2 screen = engine::ScreenMetrics::size();
+    const engine::Vec2 screen = engine::Screen::size();
     engine::Vec2 pixelsPerDegree{5.0f, 5.0f};
     for (int attempt = 0; attempt < 8; ++attempt) {
         const engine::Vec2 error = aimError(view(), target);

@@ -26,13 +26,16 @@ int Screen::width() {
 int Screen::height() {
     return state().height;
 }
+Vec2 Screen::size() {
+    return {static_cast<float>(state().width), static_cast<float>(state().height)};
+}
 float Screen::dpi() {
     return state().dpi;
 }
 
 void Screen::setSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log::warnf("screen: ignoring size {}x{}", width, height);
+        log::warnf("screen: size {}x{} refused; keeping {}x{}", width, height, state().width, state().height);
         return;
     }
     state().width = width;
@@ -41,10 +44,14 @@ void Screen::setSize(int width, int height) {
 
 void Screen::setDpi(float dpi) {
     if (!std::isfinite(dpi) || dpi <= 0.0f) {
-        log::warnf("screen: ignoring density {}", dpi);
+        log::warnf("screen: density {} refused; keeping {}", dpi, state().dpi);
         return;
     }
     state().dpi = dpi;
+}
+
+void Screen::reset() {
+    state() = State{};
 }
 
 }  // namespace engine

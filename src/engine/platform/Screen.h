@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 // The size and pixel density of the game's surface; the app sets them when the window is made or resized.
+// Canvas scaling, the camera's aspect and the drag threshold read them.
 class Screen {
 public:
     static constexpr int kDefaultWidth = 1280;
@@ -11,11 +14,13 @@ public:
 
     static int width();
     static int height();
+    static Vec2 size();
     static float dpi();
 
     // Non-positive values are refused with a warning: layouts divide by them.
     static void setSize(int width, int height);
     static void setDpi(float dpi);
+    static void reset();
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -58,8 +58,8 @@ std::vector<Camera*> Camera::allCameras(World& world) {
 }
 
 Vec4 Camera::pixelRect() const {
-    auto w = static_cast<float>(ScreenMetrics::width());
-    auto h = static_cast<float>(ScreenMetrics::height());
+    auto w = static_cast<float>(Screen::width());
+    auto h = static_cast<float>(Screen::height());
     Vec4 r = glm::clamp(rect, Vec4(0), Vec4(1));
     float x0 = r.x * w, y0 = r.y * h;
     float x1 = std::min(1.0f, r.x + r.z) * w, y1 = std::min(1.0f, r.y + r.w) * h;

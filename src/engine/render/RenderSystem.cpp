@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/GlImGuiRenderer.h"
 #include "engine/render/GlRenderer.h"
@@ -69,7 +69,7 @@ bool RenderSystem::open(const RenderOptions& options, std::string& error) {
     });
     failure_.clear();
     context_->drawableSize(width_, height_);
-    ScreenMetrics::setSize(width_, height_);
+    Screen::setSize(width_, height_);
     return true;
 }
 
@@ -85,8 +85,7 @@ void RenderSystem::render(World& world) {
     context_->makeCurrent();
     context_->drawableSize(width_, height_);
     if (width_ <= 0 || height_ <= 0) return;
-    if (width_ != ScreenMetrics::width() || height_ != ScreenMetrics::height())
-        ScreenMetrics::setSize(width_, height_);
+    if (width_ != Screen::width() || height_ != Screen::height()) Screen::setSize(width_, height_);
     gl_->renderFrame(registry_, width_, height_, stats_);
     drawUi(world);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -34,14 +34,14 @@ std::vector<int> hierarchyKey(const Transform& t) {
 float Canvas::scaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScale > 0 ? constantScale : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
-    Vec2 screen = ScreenMetrics::size();
+    Vec2 screen = Screen::size();
     float logWidth = std::log2(screen.x / referenceResolution.x);
     float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(math::lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 
 Vec2 Canvas::size() const {
-    return ScreenMetrics::size() / scaleFactor();
+    return Screen::size() / scaleFactor();
 }
 
 bool Canvas::isRootCanvas() const {
@@ -56,7 +56,7 @@ void Canvas::applyLayout() {
     auto* rect = getComponent<RectTransform>();
     Vec2 pivot = rect ? rect->pivot : Vec2(0.5f);
     float z = transform().position().z;
-    transform().setPosition(Vec3(ScreenMetrics::size() * pivot, z));
+    transform().setPosition(Vec3(Screen::size() * pivot, z));
     float f = scaleFactor();
     transform().setLocalScale(Vec3(f, f, 1));
     if (rect) rect->syncFromCanvas();

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ UiSystem* UiSystem::of(World& world) {
 }
 
 float UiSystem::dragThreshold() {
-    return 10.0f * ScreenMetrics::dpi() / 160.0f;
+    return 10.0f * Screen::dpi() / 160.0f;
 }
 
 void UiSystem::frameStart(World& world) {

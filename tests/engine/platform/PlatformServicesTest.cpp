@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/Screen.h"
@@ -11,6 +13,7 @@ using engine::AppIdentity;
 using engine::Screen;
 
 TEST(ScreenTest, AppSetsSizeAndDensityAndNonsenseIsIgnored) {
+    Screen::reset();
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Screen::height(), 720);
     EXPECT_EQ(Screen::dpi(), 96.0f);
@@ -21,12 +24,23 @@ TEST(ScreenTest, AppSetsSizeAndDensityAndNonsenseIsIgnored) {
     Screen::setSize(800, -1);
     Screen::setDpi(0.0f);
     Screen::setDpi(-5.0f);
+    Screen::setDpi(std::numeric_limits<float>::infinity());
+    Screen::setDpi(std::numeric_limits<float>::quiet_NaN());
     EXPECT_TRUE(capture.contains("warn: screen")) << capture.text();
+    EXPECT_TRUE(capture.contains("refused")) << capture.text();
     EXPECT_EQ(Screen::width(), 1920);
     EXPECT_EQ(Screen::height(), 1080);
+    EXPECT_EQ(Screen::size(), engine::Vec2(1920, 1080));
     EXPECT_EQ(Screen::dpi(), 320.0f);
-    Screen::setSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    Screen::setDpi(Screen::kDefaultDpi);
+    Screen::reset();
+}
+
+TEST(ScreenTest, ResetRestoresTheDefaults) {
+    Screen::setSize(800, 600);
+    Screen::setDpi(480.0f);
+    Screen::reset();
+    EXPECT_EQ(Screen::size(), engine::Vec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
+    EXPECT_EQ(Screen::dpi(), Screen::kDefaultDpi);
 }
 
 TEST(AppIdentityTest, DefaultsToTheGameAndCanBeChanged) {

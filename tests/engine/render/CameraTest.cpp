@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 
@@ -12,8 +12,8 @@ using namespace engine;
 
 class CameraMath : public ::testing::Test {
 protected:
-    void SetUp() override { ScreenMetrics::setSize(800, 400); }
-    void TearDown() override { ScreenMetrics::reset(); }
+    void SetUp() override { Screen::setSize(800, 400); }
+    void TearDown() override { Screen::reset(); }
 
     Camera* camera(const Vec3& pos, const Vec3& euler, const char* tag = "MainCamera") {
         GameObject* go = world.createObject("Cam");

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/UiPainter.h"
 #include "engine/ui/Button.h"
@@ -26,7 +26,7 @@ protected:
     static constexpr int kH = 400;
 
     void SetUp() override {
-        ScreenMetrics::setSize(kW, kH);
+        Screen::setSize(kW, kH);
         installUi(world);
         GameObject* root = world.createObject("Canvas");
         root->addComponent<RectTransform>();
@@ -34,7 +34,7 @@ protected:
         canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
         canvasRoot = &root->transform();
     }
-    void TearDown() override { ScreenMetrics::reset(); }
+    void TearDown() override { Screen::reset(); }
 
     // A widget at a screen rect (pixels, origin bottom-left).
     GameObject* widget(const char* name, Vec2 at, Vec2 size) {

@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Image.h"
@@ -304,7 +304,7 @@ TEST_F(PointerRoutingTest, DragsBeginPastTenPixelsAt160Dpi) {
         {320, 20, true},    {80, 4.5f, false}, {80, 5, true},
     };
     for (const Case& c : cases) {
-        engine::ScreenMetrics::setDpi(c.dpi);
+        engine::Screen::setDpi(c.dpi);
         events.clear();
         // Diagonal, so the distance and not one axis is what counts.
         Vec2 from{400, 400};

@@ -1,12 +1,12 @@
 #include "UiFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
-using engine::ScreenMetrics;
+using engine::Screen;
 using engine::UiRect;
 using engine::Vec2;
 using ui_test::RectLayout;
@@ -39,7 +39,7 @@ TEST_F(RectTransformTest, CanvasScaleFollowsTheScreen) {
         {640, 720, 0, 0.5f},
     };
     for (const Case& c : cases) {
-        ScreenMetrics::setSize(c.w, c.h);
+        Screen::setSize(c.w, c.h);
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-5f) << c.w << "x" << c.h << " match " << c.match;
         EXPECT_NEAR(canvas->size().x * c.factor, static_cast<float>(c.w), 1e-3f);
@@ -71,10 +71,10 @@ TEST_F(RectTransformTest, ScreenRectFromAnchorsPivotSizeAndPosition) {
     };
     for (const Case& c : cases) {
         engine::RectTransform* r = widget(c.what, c.layout);
-        ScreenMetrics::setSize(1280, 720);
+        Screen::setSize(1280, 720);
         expectRect(r->screenRect(), c.at1280x720, std::string(c.what) + " 1280x720");
         // Twice the reference size: the canvas scales by 2 about the bottom-left origin.
-        ScreenMetrics::setSize(2560, 1440);
+        Screen::setSize(2560, 1440);
         expectRect(r->screenRect(), {c.at1280x720.min * 2.0f, c.at1280x720.max * 2.0f},
                    std::string(c.what) + " 2560x1440");
         frame();
@@ -87,7 +87,7 @@ TEST_F(RectTransformTest, ScreenRectFromAnchorsPivotSizeAndPosition) {
 
 TEST_F(RectTransformTest, WiderScreenKeepsAnchoredEdges) {
     // 1920x720 with match 0: 1.5 px per unit, a 1280x480 unit canvas.
-    ScreenMetrics::setSize(1920, 720);
+    Screen::setSize(1920, 720);
     auto* stretched = widget("stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {0, 0}});
     auto* corner = widget("corner", {{1, 1}, {1, 1}, {1, 1}, {200, 100}, {-10, -10}});
     expectRect(stretched->screenRect(), {{30, 15}, {1890, 705}}, "stretched");
@@ -123,7 +123,7 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheWidgetAndSurvivesAResize) {
     frame();
     EXPECT_EQ(r->anchoredPosition, Vec2(30, -20));
     expectRect(r->screenRect(), {{620, 290}, {720, 390}}, "moved");
-    ScreenMetrics::setSize(2560, 1440);
+    Screen::setSize(2560, 1440);
     expectRect(r->screenRect(), {{1240, 580}, {1440, 780}}, "moved and resized");
     EXPECT_EQ(r->anchoredPosition, Vec2(30, -20));
 }

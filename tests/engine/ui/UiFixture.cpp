@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/UiModule.h"
 
 namespace ui_test {
@@ -12,7 +12,7 @@ void Recorder::reflect(engine::Reflection<Recorder>& r) {
 }
 
 UiFixture::UiFixture() {
-    engine::ScreenMetrics::reset();
+    engine::Screen::reset();
     // Pointers need no named bindings; keeping the shipped file out keeps these tests about the UI.
     world.addSystem<engine::InputSystem>(engine::InputBindings{});
     engine::installUi(world);
@@ -23,7 +23,7 @@ UiFixture::UiFixture() {
 }
 
 UiFixture::~UiFixture() {
-    engine::ScreenMetrics::reset();
+    engine::Screen::reset();
 }
 
 engine::Canvas* UiFixture::makeCanvas(const std::string& name, int sortOrder) {

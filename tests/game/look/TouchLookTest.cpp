@@ -1,8 +1,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -34,7 +34,7 @@ using game::TouchScriptNavy;
 class TouchLook : public ::testing::Test {
 protected:
     TouchLook() {
-        engine::ScreenMetrics::reset();
+        engine::Screen::reset();
         game::SessionManager::currentLevelNumber() = 0;
         engine::installInput(world);
         engine::installUi(world);
@@ -62,7 +62,7 @@ protected:
     }
     ~TouchLook() override {
         game::SessionManager::currentLevelNumber() = 0;
-        engine::ScreenMetrics::reset();
+        engine::Screen::reset();
     }
 
     void frame(int n = 1) {

@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/platform/OpenAddress.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +30,7 @@ std::unique_ptr<engine::SettingsStore> SavedStore::reopen() const {
 }
 
 MenuWorld::MenuWorld(engine::AudioOptions audio) {
-    engine::ScreenMetrics::reset();
+    engine::Screen::reset();
     audio.dataDir = engine::Resources::dataDir();
     engine::installAudio(world, audio);
     engine::installInput(world);
@@ -45,7 +45,7 @@ MenuWorld::MenuWorld(engine::AudioOptions audio) {
 
 MenuWorld::~MenuWorld() {
     engine::OpenAddress::setLauncher({});
-    engine::ScreenMetrics::reset();
+    engine::Screen::reset();
 }
 
 engine::GameObject* MenuWorld::instantiate(const std::string& prefab) {

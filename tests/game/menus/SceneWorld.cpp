@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/motion/MotionModule.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/OpenAddress.h"
@@ -52,9 +51,7 @@ void collect(engine::GameObject& go, const std::string& tag, engine::GameObject*
 
 // Tests that change the screen leave it as they found it.
 void defaultScreen() {
-    engine::ScreenMetrics::reset();
-    engine::Screen::setSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    engine::Screen::setDpi(engine::Screen::kDefaultDpi);
+    engine::Screen::reset();
 }
 
 // The session state of a fresh process.

@@ -1,7 +1,6 @@
 #include "game/menus/SceneWorld.h"
 
 #include "engine/core/Log.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
@@ -104,8 +103,6 @@ TEST_F(AdsServicesTest, TheLargeBannerTakesAThirdOfTheWidthAndHalfTheHeight) {
 TEST_F(AdsServicesTest, TheLargeBannerShowsAtItsRectangleOnScreen) {
     engine::Screen::setSize(1920, 1080);
     engine::Screen::setDpi(480);
-    engine::ScreenMetrics::setSize(1920, 1080);
-    engine::ScreenMetrics::setDpi(480);
     AdsUtility::showBigBanner(Banner::Right);
     frames(1);
     ASSERT_TRUE(ads().largeBanner());

@@ -2,8 +2,8 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
@@ -27,7 +27,7 @@ using game::InputControl;
 class InputControlTest : public ::testing::Test {
 protected:
     InputControlTest() {
-        engine::ScreenMetrics::reset();
+        engine::Screen::reset();
         engine::installInput(world);
         engine::installUi(world);
         input = &engine::InputSystem::of(world)->useScriptedInput();
@@ -35,7 +35,7 @@ protected:
         vitals = player->addComponent<kit::PlayerVitals>();
         control = player->addComponent<InputControl>();
     }
-    ~InputControlTest() override { engine::ScreenMetrics::reset(); }
+    ~InputControlTest() override { engine::Screen::reset(); }
 
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) world.tick(1.0f / 60);

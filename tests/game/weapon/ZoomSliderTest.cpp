@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScreenMetrics.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,7 +53,7 @@ protected:
     static constexpr float kX = 640.0f;
 
     ZoomSlider() {
-        engine::ScreenMetrics::reset();
+        engine::Screen::reset();
         world.addSystem<engine::InputSystem>(engine::InputBindings{});
         engine::installUi(world);
         input = &engine::InputSystem::of(world)->useScriptedInput();
@@ -80,7 +80,7 @@ protected:
         slider->handleRT = handle;
         slider->handleLeverRT = track;
     }
-    ~ZoomSlider() override { engine::ScreenMetrics::reset(); }
+    ~ZoomSlider() override { engine::Screen::reset(); }
 
     void frame(int n = 1) {
         for (int i = 0; i < n; ++i) world.tick(1.0f / 60);
