@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
@@ -23,17 +24,14 @@ constexpr int kCheckpoint = 15;
 // The bomber left alone walks to the police post and sets his vest off there: the level is lost.
 TEST(BomberAtThePost, HisVestGoesOffAndTheLevelFailsAsAnEscape) {
     GameHarness game;
-    ASSERT_TRUE(game.startLevelAndWait(kCheckpoint, "day"));
-    game.frames(2);
-    ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
+    game::LevelScript* level = scenario::playLevel(game, kCheckpoint, "day");
+    ASSERT_NE(level, nullptr);
     const std::string people = levelPath(kCheckpoint) + "/People/";
     // The criminal's car would reach the post first; its driver dies at the wheel and the car stalls.
     auto* driver = game.component<game::TovanCharacterDamage>(people + "CriminalCar/Criminal");
     ASSERT_NE(driver, nullptr);
     game.seconds(2.0);
     driver->ApplyDamage(100.0f, {0, 0, 1}, {}, nullptr, true, false, nullptr, 0.0f);
-    game::LevelScript* level = game::GamePlayManager::gpm->_currentLevelScript.get();
-    ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->killCount, 1);
 
     engine::GameObject* vest = game.find(people + "Bomber/BombVest");

@@ -41,12 +41,9 @@ constexpr float kQuietShootRange = 15.0f;
 class CompoundRaid : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.startLevelAndWait(kCompoundRaid, "day"));
-        gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        level = gpm->_currentLevelScript.get();
+        level = scenario::playLevel(game, kCompoundRaid, "day");
         ASSERT_NE(level, nullptr);
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
+        gpm = game::GamePlayManager::gpm.get();
         game.seconds(2.5);
     }
 

@@ -45,6 +45,20 @@ void PlayingDayLevelScenario::TearDown() {
     game::WeaponBehavior::OnFirstShotMissed.remove(this, &PlayingDayLevelScenario::missed);
 }
 
+game::LevelScript* playLevel(testing_support::GameHarness& game, int index, const std::string& mode) {
+    if (!game.startLevelAndWait(index, mode)) {
+        ADD_FAILURE() << "level " << index + 1 << " " << mode << " did not start";
+        return nullptr;
+    }
+    game.frames(2);
+    if (!game.press(SingleSceneTemplate::Constants::TAG_BTN_OBJECTIVE_START)) {
+        ADD_FAILURE() << "no START on the objective screen";
+        return nullptr;
+    }
+    game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
+    return gpm ? gpm->_currentLevelScript.get() : nullptr;
+}
+
 void completeLevel(testing_support::GameHarness& game) {
     game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
     ASSERT_NE(gpm, nullptr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Transform;
@@ -40,6 +41,9 @@ protected:
 private:
     void missed() { ++misses; }
 };
+
+// Starts level `index` of `mode` and presses START on its objective screen: its script, or null.
+game::LevelScript* playLevel(testing_support::GameHarness& game, int index, const std::string& mode);
 
 // The level-end sequence's part: the complete screen shown, paying and unlocking.
 void completeLevel(testing_support::GameHarness& game);

@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
@@ -44,13 +45,9 @@ const std::vector<std::string> kGuards{"GuardWest", "GuardEast", "GuardPatrol"};
 class HostageLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.startLevelAndWait(kHostageLevel, "day"));
-        game.frames(2);
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-        gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        level = gpm->_currentLevelScript.get();
+        level = scenario::playLevel(game, kHostageLevel, "day");
         ASSERT_NE(level, nullptr);
+        gpm = game::GamePlayManager::gpm.get();
         ASSERT_TRUE(level->isHostageLevel);
         game.seconds(1.0);
     }

@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
@@ -64,13 +65,9 @@ class HumanLevel : public ::testing::Test {
 protected:
     void start(int index, const char* mode = "day") {
         this->index = index;
-        ASSERT_TRUE(game.startLevelAndWait(index, mode));
-        game.frames(2);
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-        gpm = game::GamePlayManager::gpm.get();
-        ASSERT_NE(gpm, nullptr);
-        level = gpm->_currentLevelScript.get();
+        level = scenario::playLevel(game, index, mode);
         ASSERT_NE(level, nullptr);
+        gpm = game::GamePlayManager::gpm.get();
     }
 
     engine::GameObject& person(const std::string& path) {

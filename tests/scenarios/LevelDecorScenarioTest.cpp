@@ -45,10 +45,7 @@ class Decor : public ::testing::Test {
 protected:
     void start(int index, const char* mode) {
         this->index = index;
-        ASSERT_TRUE(game.startLevelAndWait(index, mode));
-        game.frames(2);
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-        level = game::GamePlayManager::gpm->_currentLevelScript.get();
+        level = scenario::playLevel(game, index, mode);
         ASSERT_NE(level, nullptr);
     }
     engine::GameObject* find(const std::string& path) { return game.find(levelPath(index) + "/" + path); }

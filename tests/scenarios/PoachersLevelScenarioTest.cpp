@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
@@ -41,9 +42,7 @@ std::vector<engine::GameObject*> subtree(engine::GameObject& root) {
 class PoachersLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.startLevelAndWait(kPoachersReturn, "day"));
-        game.frames(2);
-        ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
+        ASSERT_NE(scenario::playLevel(game, kPoachersReturn, "day"), nullptr);
         jeep = game.find(levelPath(kPoachersReturn) + "/Animals/Jeep");
         hunter = game.find(levelPath(kPoachersReturn) + "/Animals/Hunter");
         ASSERT_TRUE(jeep && hunter);

@@ -1,3 +1,4 @@
+#include "ScenarioPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/SplineMover.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using scenario::levelPath;
 using SingleSceneTemplate::Constants;
 using testing_support::GameHarness;
 
@@ -39,7 +41,6 @@ protected:
         vehicle = level->Vehicle.get();
         ASSERT_NE(vehicle, nullptr);
     }
-    std::string levelPath(int index) const { return "/Levels/Level" + std::to_string(index + 1); }
     bool riding() const {
         const kit::PlayerVitals* player = gpm->fpsPlayerScript.get();
         return player && player->transform().isChildOf(&vehicle->transform());
