@@ -4,11 +4,17 @@
 #include "engine/platform/Resources.h"
 #include "engine/scene/SceneLoader.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace testing_support {
+
+std::string shippedDataDir() {
+    const char* dir = std::getenv("RIDGELINE_DATA_DIR");
+    return dir && *dir ? dir : std::string();
+}
 
 void useShippedPrefabs() {
     engine::SceneLoader::setPrefabLocator(

@@ -5,12 +5,12 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 using engine::AxisBinding;
 using engine::InputBindings;
@@ -18,10 +18,7 @@ using engine::InputBindings;
 namespace {
 
 std::filesystem::path shippedConfig() {
-    const char* dir = std::getenv("RIDGELINE_DATA_DIR");
-    std::filesystem::path data =
-        dir && *dir ? dir : std::filesystem::path(__FILE__).parent_path() / "../../../data";
-    return data / "input.json";
+    return std::filesystem::path(testing_support::shippedDataDir()) / "input.json";
 }
 
 bool has(const std::vector<std::string>& keys, const std::string& k) {

@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/Resources.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -61,7 +62,7 @@ private:
 };
 
 TEST(PhysicsSettingsTest, ShippedFileLoadsCleanly) {
-    DataDirScope data(std::filesystem::path(__FILE__).parent_path() / "../../../data");
+    DataDirScope data(testing_support::shippedDataDir());
     log::Capture capture;
     std::size_t errors = log::errorCount();
     PhysicsSettings s = PhysicsSettings::load();

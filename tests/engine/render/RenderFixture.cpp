@@ -9,11 +9,6 @@ namespace render_test {
 
 using namespace engine;
 
-std::string shippedDataDir() {
-    if (const char* dir = std::getenv("RIDGELINE_DATA_DIR")) return dir;
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../data").lexically_normal().string();
-}
-
 void OffscreenFixture::SetUp() {
     world = std::make_unique<World>();
     RenderOptions options;

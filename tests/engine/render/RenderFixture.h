@@ -18,7 +18,6 @@
 namespace render_test {
 
 // The data folder the tests were built from: $RIDGELINE_DATA_DIR, else the source tree's own.
-std::string shippedDataDir();
 
 // A world drawing offscreen at 640x360 (SDL's offscreen driver: EGL on llvmpipe, no X server).
 class OffscreenFixture : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "support/ShippedData.h"
 #include "engine/core/World.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Environment.h"
@@ -20,7 +21,7 @@ class Settings : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = Resources::dataDir();
-        Resources::setDataDir(render_test::shippedDataDir());
+        Resources::setDataDir(testing_support::shippedDataDir());
         installRender(world);
     }
     void TearDown() override { Resources::setDataDir(previous); }

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/core/Log.h"
+#include "support/ShippedData.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,7 +17,7 @@ class ShowcaseRender : public OffscreenFixture {
 protected:
     void SetUp() override {
         OffscreenFixture::SetUp();
-        Resources::setDataDir(shippedDataDir());
+        Resources::setDataDir(testing_support::shippedDataDir());
         installUi(*world);
         log::resetErrorCount();
         LoadResult r = SceneLoader::loadFile(*world, Resources::dataDir() + "/scenes/Showcase.json");

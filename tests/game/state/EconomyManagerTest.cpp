@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "game/state/EconomyManager.h"
+#include "support/ShippedData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -288,13 +288,8 @@ TEST_F(EconomyManagerTest, EachLoadReplacesTheArraysRatherThanAddingToThem) {
     EXPECT_EQ(EconomyManager::_killCountArr(), std::vector<std::int32_t>{6});
 }
 
-std::filesystem::path shippedDataDir() {
-    if (const char* dir = std::getenv("RIDGELINE_DATA_DIR"); dir && *dir) return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "../../../data";
-}
-
 TEST_F(EconomyManagerTest, TheShippedGameDataLoadsFully) {
-    engine::Resources::setDataDir(shippedDataDir());
+    engine::Resources::setDataDir(testing_support::shippedDataDir());
     engine::log::Capture log;
     ASSERT_TRUE(EconomyManager::loadGameEconomy());
     EXPECT_FALSE(log.contains("error:")) << log.text();
