@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 export RIDGELINE_WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: deps configure build run test test-asan bench clean
+.PHONY: deps configure build run test test-asan bench soak clean
 
 deps:
 	@bash scripts/install-deps
@@ -25,6 +25,10 @@ test-asan:
 
 bench: build
 	@bash scripts/run-bench $(BUILD_DIR)
+
+# Not in CI: the bot plays every level and mode at seeds 1..20 (SOAK_ARGS=--seeds 1-5 for fewer).
+soak: build
+	@scripts/soak $(BUILD_DIR) $(SOAK_ARGS)
 
 clean:
 	@rm -rf build

@@ -14,6 +14,7 @@
 #include "game/characters/StartFiring.h"
 #include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/LevelScript.h"
+#include "game/vehicles/SimpleVehicle.h"
 #include "kit/CharacterHealth.h"
 
 #include <glm/geometric.hpp>
@@ -78,6 +79,14 @@ const kit::CharacterHealth* countedNpc(const engine::GameObject& animal) {
     return health && animal.layer() != kit::CharacterHealth::kUncountedLayer ? health : nullptr;
 }
 
+// Someone seated in a car shows only his upper body over the door.
+bool seated(const engine::GameObject& animal) {
+    for (const engine::Transform* t = animal.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().getComponent<game::SimpleVehicle>()) return true;
+    }
+    return false;
+}
+
 bool partOf(const engine::GameObject* struck, const engine::GameObject& animal) {
     return struck && (struck == &animal || struck->transform().isChildOf(&animal.transform()));
 }
@@ -138,9 +147,12 @@ bool AutoplayTargets::aimsAtHead(const engine::GameObject& animal, AutoplayPlan 
 }
 
 engine::Vec3 AutoplayTargets::aimPoint(const engine::GameObject& animal, bool head) {
+    const auto centre = [](const engine::Collider* c) { return c->transform().transformPoint(c->center); };
     const engine::Collider* c = aimCollider(animal, head);
     if (!c) return animal.transform().position();
-    return c->transform().transformPoint(c->center);
+    const engine::Collider* top = head ? nullptr : headCollider(animal);
+    if (top && seated(animal)) return 0.5f * (centre(c) + centre(top));
+    return centre(c);
 }
 
 float AutoplayTargets::aimRadius(const engine::GameObject& animal, bool head) {

@@ -1,4 +1,3 @@
-#include "app/AutoplayLevels.h"
 #include "app/BuildInfo.h"
 #include "game/state/Constants.h"
 #include "support/GameProcess.h"
@@ -61,11 +60,6 @@ std::string dataDir() {
     return dir && *dir ? dir : app::sourceDataDir();
 }
 
-// A level is in play once its definition lists targets.
-bool populated(int level) {
-    return app::AutoplayLevels::animalCount(dataDir(), level, true) > 0;
-}
-
 std::vector<Road> completeRoads() {
     std::vector<Road> roads;
     for (int level = 0; level < kLevels; ++level) {
@@ -74,12 +68,13 @@ std::vector<Road> completeRoads() {
     return roads;
 }
 
-// Each fail road once, the modes taken in turn.
+// Each fail road in every mode: the modes differ in scenery, light and sometimes targets.
 std::vector<Road> failRoads() {
     std::vector<Road> roads;
-    std::size_t turn = 0;
     for (const auto& [level, hints] : kFailRoads) {
-        for (const std::string& hint : hints) roads.push_back({level, kModes[turn++ % kModes.size()], hint});
+        for (const std::string& hint : hints) {
+            for (const std::string& mode : kModes) roads.push_back({level, mode, hint});
+        }
     }
     return roads;
 }
@@ -104,14 +99,12 @@ class AutoplayRun : public testing::TestWithParam<Road> {};
 TEST_P(AutoplayRun, TheBotReachesWhatItSeeksThroughTheOnScreenControls) {
     const Road& road = GetParam();
     if (GameProcess::binary().empty()) GTEST_SKIP() << "no game binary to run";
-    if (!populated(road.level)) GTEST_SKIP() << "level " << road.level + 1 << " lists no targets yet";
     TempDir save;
-    std::vector<std::string> args{"--headless", "--level",  std::to_string(road.level + 1),
-                                  "--mode",     road.mode,  "--autoplay",
-                                  "--report",   "json",     "--dt",
-                                  "0.0333333",  "--seed",   "7",
-                                  "--save-dir", save.str(), "--data-dir",
-                                  dataDir()};
+    // The game's own frame time and seed: a run that fails at them is a fault to find, not to step round.
+    std::vector<std::string> args{"--headless", "--level",    std::to_string(road.level + 1),
+                                  "--mode",     road.mode,    "--autoplay",
+                                  "--report",   "json",       "--save-dir",
+                                  save.str(),   "--data-dir", dataDir()};
     if (!road.fail.empty()) args.insert(args.end(), {"--fail", road.fail});
     const GameProcess run = GameProcess::run(args);
     const auto report = run.report();

@@ -10,6 +10,7 @@ the game play manager; civilians and police (HN) carry neither."""
 import math
 
 from animals import Herd, call
+from levels import OVERWATCH_SNIPER_WALK, OVERWATCH_SPOTTERS
 from scene import r2
 
 GPM = "/GamePlayManager"
@@ -301,7 +302,7 @@ def level_14(c):
     # The sniper walks along the ridge to the sandbag nest and starts shooting when he gets there.
     sniper = Person("Sniper", "EnemySniper", True, startAnimState="walking_inPlace", _walkSpeed=1.3,
                     startFiringLaser=".")
-    c.add(sniper, [rel(tx - 16, tz + 2), rel(tx - 8, tz + 1), rel(tx, tz + 1.2)], step=2.0)
+    c.add(sniper, [rel(tx + dx, tz + dz) for dx, dz in OVERWATCH_SNIPER_WALK[::2]], step=2.0)
     sniper.events = {len(sniper.points) - 1: [behaviour_call("playAnimation", 20)]}
     sniper.moving = True
     sniper.components = [{"type": "StartFiring", "parent": ".", "mainCamTransform": CAMERA,
@@ -309,13 +310,13 @@ def level_14(c):
     sniper.children = [{"prefab": "prefabs/sniper/LaserSight", "name": "LaserSight",
                         "transform": {"position": [0, 1.45, 0.3]}}]
     c.start(sniper)
-    for name, (dx, dz), beam in (("SpotterA", (-5, 5), True), ("SpotterB", (6, 4), False)):
+    for name, (dx, dz) in OVERWATCH_SPOTTERS.items():
         x, z = tx + dx, tz + dz
         p = Person(name, "Enemy", True, startAnimState="unarmed_idle_01", timeBeforeWalk=999)
         yaw = math.degrees(math.atan2(L.vx - x, L.vz - z))
         p.place = ((x, c.geo.ground(x, z), z), yaw)
         c.check(name, p.place[0])
-        if beam:
+        if name == "SpotterA":
             p.children = [{"prefab": "prefabs/sniper/LaserBeam", "name": "LaserBeam",
                            "transform": {"position": [0.2, 1.35, 0.3]}}]
         c.add(p)

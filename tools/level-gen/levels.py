@@ -639,6 +639,11 @@ def level_13():
 
 
 # --- 14 Overwatch: ridge against ridge across a deep valley -------------------------------------------
+# The sniper's walk to the nest and where his spotters stand, from the middle of the nest.
+OVERWATCH_SNIPER_WALK = ((-16, 2), (-12, 1.5), (-8, 1), (-4, 1.1), (0, 1.2))
+OVERWATCH_SPOTTERS = {"SpotterA": (-5, 5), "SpotterB": (6, 4)}
+
+
 def level_14():
     L = Level(14, "Overwatch", 512, 12.0, 0.009, (180, 220), (-40, 40, -15, 10))
     tx, tz = L.ahead(L.dmid)
@@ -656,6 +661,9 @@ def level_14():
     L.put("Sandbags", tx + 2.8, tz - 0.6, -40, 1.0)
     for k, (dx, dz, yaw) in enumerate(((-14, 6, 10), (-4, 10, -5), (12, 7, 20))):
         L.put("MudWall", tx + dx, tz + dz, yaw, [0.5, 0.7 + 0.2 * (k % 2), 1], lift=-0.4)
+    # The boulders give the far ridge its cover, but never in front of a man of the nest.
+    for dx, dz in OVERWATCH_SNIPER_WALK + tuple(OVERWATCH_SPOTTERS.values()):
+        L.block_sight(tx + dx, tz + dz)
     rocks(L, 18, (tx - 60, tz - 25, tx + 60, tz + 30), (0.8, 2.5), model="Boulder", corridor=False)
     rocks(L, 10, (-25, L.vz - 10, 25, L.vz + 14), (0.8, 2.0), model="Boulder")
     L.block(tx, tz, 10)

@@ -188,6 +188,14 @@ class Level:
     def block(self, x, z, r):
         self.blocked.append((x, z, r))
 
+    def block_sight(self, x, z, reach=30.0, r=1.6):
+        """Keeps the last `reach` units of the line from the vantage to (x, z) clear, so nothing placed
+        later covers someone standing there."""
+        d = math.hypot(x - self.vx, z - self.vz)
+        for k in range(int(reach / r) + 1):
+            f = max(0.0, 1.0 - k * r / d)
+            self.block(self.vx + (x - self.vx) * f, self.vz + (z - self.vz) * f, r)
+
     def block_rect(self, x0, z0, x1, z1):
         self.rects.append((min(x0, x1), min(z0, z1), max(x0, x1), max(z0, z1)))
 
