@@ -59,6 +59,7 @@ bool outcomeShown() {
 AutoplayBot::AutoplayBot(engine::ScriptedInput& input, AutoplayGoal goal, unsigned seed)
     : input_(input),
       goal_(std::move(goal)),
+      plan_(goal_.plan),
       random_(seed),
       aim_(input, kLookFinger),
       zoom_(input, kZoomFinger) {
@@ -115,12 +116,18 @@ void AutoplayBot::frameStart(engine::World& world) {
 
 void AutoplayBot::play(engine::World& world, game::LevelScript& level, const AutoplaySight& sight,
                        double now) {
+    if (plan_ == AutoplayPlan::Provoke) {
+        const bool guarded = !AutoplayTargets::candidates(level, AutoplayPlan::NpcFirst).empty();
+        plan_ = guarded ? AutoplayPlan::NpcFirst : AutoplayPlan::MissThenWait;
+    }
     // One guard's death brings that fail about; a further shot could only muddle it.
-    if (goal_.plan == AutoplayPlan::NpcFirst && level.killCount > 0) {
+    if (plan_ == AutoplayPlan::NpcFirst && level.killCount > 0) {
         aim_.release();
         return;
     }
-    switch (goal_.plan) {
+    switch (plan_) {
+        case AutoplayPlan::Provoke:
+            return;
         case AutoplayPlan::Idle:
             return;
         case AutoplayPlan::MissThenWait: {
@@ -149,7 +156,7 @@ void AutoplayBot::play(engine::World& world, game::LevelScript& level, const Aut
                 aim_.release();
                 return;
             }
-            const bool head = AutoplayTargets::aimsAtHead(*animal, goal_.plan);
+            const bool head = AutoplayTargets::aimsAtHead(*animal, plan_);
             engage(world, sight, animal, AutoplayTargets::aimPoint(*animal, head),
                    AutoplayTargets::aimRadius(*animal, head), now);
             return;
@@ -167,7 +174,7 @@ bool AutoplayBot::reloadIfEmpty(engine::World& world, double now) {
 
 engine::GameObject* AutoplayBot::chooseTarget(const game::LevelScript& level, const AutoplaySight& sight,
                                               double now) {
-    auto candidates = AutoplayTargets::candidates(level, goal_.plan);
+    auto candidates = AutoplayTargets::candidates(level, plan_);
     // A sniper taking aim comes before everyone else.
     const auto urgent = [](const engine::GameObject* c) { return AutoplayTargets::urgent(*c); };
     if (std::any_of(candidates.begin(), candidates.end(), urgent))
@@ -180,7 +187,7 @@ engine::GameObject* AutoplayBot::chooseTarget(const game::LevelScript& level, co
     float bestScore = std::numeric_limits<float>::max();
     for (engine::GameObject* animal : candidates) {
         if (animal == unreachable_.get() && now < unreachableUntil_ && candidates.size() > 1) continue;
-        const bool head = AutoplayTargets::aimsAtHead(*animal, goal_.plan);
+        const bool head = AutoplayTargets::aimsAtHead(*animal, plan_);
         const engine::Vec3 point = AutoplayTargets::aimPoint(*animal, head);
         const float turn = glm::length(AutoplayAim::error(sight, point));
         const bool seen = AutoplayTargets::inSight(sight.eye, point, *animal, shotMask());

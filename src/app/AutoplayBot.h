@@ -68,6 +68,8 @@ private:
 
     engine::ScriptedInput& input_;
     AutoplayGoal goal_;
+    // The goal's plan, a provocation settled on once the level shows whether it has guards.
+    AutoplayPlan plan_;
     std::mt19937 random_;
     AutoplayAim aim_;
     AutoplayZoom zoom_;

@@ -15,7 +15,7 @@ constexpr std::array<std::pair<Hint, AutoplayPlan>, 9> kRoads{{
     {Hint::HUNTER_CAME_BACK, AutoplayPlan::Idle},
     {Hint::SNIPER_DEATH, AutoplayPlan::Idle},
     {Hint::ANIMAL_ESCAPED, AutoplayPlan::MissThenWait},
-    {Hint::PLAYER_DEATH, AutoplayPlan::MissThenWait},
+    {Hint::PLAYER_DEATH, AutoplayPlan::Provoke},
     {Hint::WASTED_BULLET, AutoplayPlan::MissThenWait},
     {Hint::OTHER_ANIMAL, AutoplayPlan::KillOther},
     {Hint::HEADSHOT, AutoplayPlan::BodyShots},

@@ -16,6 +16,7 @@ enum class AutoplayPlan {
     KillOther,     // kill an animal that is not a target
     BodyShots,     // kill the head-shot-only targets with body shots
     NpcFirst,      // kill an armed NPC before any other target
+    Provoke,       // kill one guard (the rest turn on the player), or miss once where none; then nothing
 };
 
 // What an autoplay run seeks: the complete screen, or the fail screen with one hint.

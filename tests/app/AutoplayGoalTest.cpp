@@ -19,7 +19,7 @@ TEST(AutoplayGoal, EachSeekableHintHasItsWayOfPlaying) {
         {"HUNTER_CAME_BACK", AutoplayPlan::Idle},
         {"SNIPER_DEATH", AutoplayPlan::Idle},
         {"ANIMAL_ESCAPED", AutoplayPlan::MissThenWait},
-        {"PLAYER_DEATH", AutoplayPlan::MissThenWait},
+        {"PLAYER_DEATH", AutoplayPlan::Provoke},
         {"WASTED_BULLET", AutoplayPlan::MissThenWait},
         {"OTHER_ANIMAL", AutoplayPlan::KillOther},
         {"HEADSHOT", AutoplayPlan::BodyShots},

@@ -39,6 +39,7 @@ const std::map<int, std::vector<std::string>> kFailRoads{
     {13, {"OTHER_ANIMAL", "ANIMAL_ESCAPED", "WORK_DONE"}},
     {14, {"SNIPER_DEATH"}},
     {15, {"HUNTER_CAME_BACK"}},
+    {16, {"PLAYER_DEATH"}},
     {17, {"HUNTER_CAME_BACK"}},
     {18, {"OTHER_ANIMAL", "ANIMAL_ESCAPED", "WORK_DONE"}},
     {19, {"PLAYER_DEATH"}},

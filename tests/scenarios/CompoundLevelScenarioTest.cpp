@@ -1,4 +1,5 @@
 #include "GameplayScenario.h"
+#include "ScenarioPaths.h"
 
 #include "app/AutoplayTargets.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,8 @@
 #include "game/vehicles/Rotate.h"
 #include "game/vehicles/SimpleVehicle.h"
 #include "kit/CharacterHealth.h"
+#include "kit/NpcGunner.h"
+#include "kit/PlayerVitals.h"
 
 #include <gtest/gtest.h>
 
@@ -117,11 +120,35 @@ TEST_F(CompoundRaid, KillingTheRadarGuardAlertsTheOtherGuardsAndStopsTheRadar) {
 
     for (const char* name : {"PatrolWest", "PatrolEast", "GateLeft"}) {
         EXPECT_TRUE(alerted(name)) << name;
-        EXPECT_FLOAT_EQ(brain(name)->shootRange, 40.0f) << name;
-        EXPECT_FLOAT_EQ(brain(name)->attackRange, 120.0f) << name;
+        EXPECT_FLOAT_EQ(brain(name)->shootRange, 130.0f) << name << " reaches the cliff";
+        EXPECT_FLOAT_EQ(brain(name)->attackRange, 130.0f) << name;
     }
     EXPECT_FALSE(alerted("GateRight")) << "his hook alerts the others";
     EXPECT_FLOAT_EQ(brain("WorkerA")->shootRange, kQuietShootRange) << "the workers are nobody's concern";
+    EXPECT_EQ(game.errorsLogged(), 0u);
+}
+
+TEST_F(CompoundRaid, AlertedGuardsShootThePlayerDeadAndTheLevelFailsWithThePlayerDeathHint) {
+    kit::PlayerVitals* player = gpm->fpsPlayerScript.get();
+    ASSERT_NE(player, nullptr);
+    game.seconds(15.0);
+    EXPECT_FLOAT_EQ(player->hitPoints, 100.0f) << "quiet guards do not reach the cliff";
+
+    shootAt(bodyOf("GateRight"), *part("GateRight"));
+    ASSERT_TRUE(health("GateRight")->dead());
+    ASSERT_TRUE(game.stepUntil([player] { return !player->isAlive(); }, 30.0))
+        << "the alerted guards never hit";
+    int shots = 0;
+    for (const char* name : {"PatrolWest", "PatrolEast", "GateLeft"})
+        shots += game.component<kit::NpcGunner>(kCompound + name)->shotsFired;
+    EXPECT_GT(shots, 0);
+    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_FALSE(game.isActive(kFail));
+    game.seconds(2.2);
+    ASSERT_TRUE(game.isActive(kFail));
+    EXPECT_EQ(game.text(kFail + "/Panel/Hint"),
+              Constants::LevelFailHintTexts(Constants::LevelFailHintEnum::PLAYER_DEATH));
+    EXPECT_FALSE(game.isActive(kComplete));
     EXPECT_EQ(game.errorsLogged(), 0u);
 }
 

@@ -2,11 +2,11 @@
 to the camp outside the walls, and the props that go off, fall or turn.
 
 Combat NPCs walk a navigation mesh of their own: the yard inside the walls with an apron at the gate, and
-the gang's camp, both far below the cliff, so no NPC comes within its shooting range of the player. They
+the gang's camp, both far below the cliff, out of a quiet NPC's shooting range of the player. They
 count through their own health, not through the level script; `_animals` lists them all the same (the
 script has no animal to start in them) so that the list names the level's targets. Each guard's died hook
-alerts the others, which widens their ranges; the gang waits inactive until the truck reaches the camp or
-stops with a burst tyre."""
+alerts the others, which widens their ranges to the cliff: from then on their gunfire can kill the player.
+The gang waits inactive until the truck reaches the camp or stops with a burst tyre."""
 
 import math
 
@@ -23,8 +23,8 @@ YARD = (-29.4, -53.6, 29.4, -6.4)
 APRON = (-5.8, -63.0, 5.8, -53.2)
 CAMP = (-70.0, -42.0, -46.0, -30.0)
 NAV_STEP = 3.0
-# The behaviour's ranges once alerted.
-SHOOT_RANGE, ATTACK_RANGE = 40, 120
+# The behaviour's ranges once alerted: the vantage is about 105 away.
+SHOOT_RANGE, ATTACK_RANGE = 130, 130
 TRUCK_SPEED = 4.0
 # Cover the guards' sight checks respect and the player's shots stop on.
 COVER_LAYERS = (10, 20)

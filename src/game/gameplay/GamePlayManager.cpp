@@ -330,13 +330,14 @@ void GamePlayManager::WeaponBehavior_onBulletsUpdate(int totalBullets, int bulle
 }
 
 void GamePlayManager::PlayerVitals_OnUpdateHealth(float val) {
-    GamePlayUIManager* hud = _gamePlayUIManager.get();
-    if (!hud) return;
-    hud->UpdateHealthFiller(val);
-    if (val <= 0.0f) {
-        engine::log::infof("Value: {}", val);
-        setActive(hud->bloodImage.get(), true);
+    if (GamePlayUIManager* hud = _gamePlayUIManager.get()) {
+        hud->UpdateHealthFiller(val);
+        if (val <= 0.0f) {
+            engine::log::infof("Value: {}", val);
+            setActive(hud->bloodImage.get(), true);
+        }
     }
+    if (val <= 0.0f) LevelOutcome::playerKilled(*this);
 }
 
 void GamePlayManager::alternateInterstitial(bool& flag) {

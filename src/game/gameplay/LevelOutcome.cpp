@@ -169,6 +169,14 @@ void LevelOutcome::objectiveTargetDestroyed(GamePlayManager& gpm) {
 
 void LevelOutcome::showPlayerDeath(GamePlayManager& gpm) {
     SoundManager::PlayFX(FX::GlassBreak);
+    // The death view replaces the scope: the slider drops to the bottom, taking the overlay, the zoom and
+    // the sway with it, and stays there.
+    if (GamePlayUIManager* hud = gpm._gamePlayUIManager.get()) {
+        if (SliderController* slider = hud->_sliderController.get()) {
+            slider->setSliderValue(0.0f);
+            slider->setEnabled(false);
+        }
+    }
     if (gpm.cameras.size() > 1) {
         if (engine::Camera* gunCamera = gpm.cameras[1].get()) gunCamera->gameObject().setActive(false);
     }
@@ -196,6 +204,14 @@ void LevelOutcome::sniperKilledPlayer(GamePlayManager& gpm) {
     startLevelEnd(gpm, kPlayerDeathDelay, false);
 }
 
+void LevelOutcome::playerKilled(GamePlayManager& gpm) {
+    if (gpm.isLevelEnd) return;
+    gpm.isLevelEnd = true;
+    setFailHint(gpm, LevelFailHintEnum::PLAYER_DEATH);
+    showPlayerDeath(gpm);
+    startLevelEnd(gpm, kPlayerDeathDelay, false);
+}
+
 void LevelOutcome::animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* animal) {
     if (animal) {
         if (auto* mover = animal->getComponent<engine::SplineMover>()) mover->stop();
@@ -208,11 +224,7 @@ void LevelOutcome::animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* 
             if (hasAttack) anim->crossFade("Attack");
         }
     }
-    if (gpm.isLevelEnd) return;
-    gpm.isLevelEnd = true;
-    setFailHint(gpm, LevelFailHintEnum::PLAYER_DEATH);
-    showPlayerDeath(gpm);
-    startLevelEnd(gpm, kPlayerDeathDelay, false);
+    playerKilled(gpm);
 }
 
 void LevelOutcome::shotMissed(GamePlayManager& gpm) {

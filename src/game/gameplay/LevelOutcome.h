@@ -39,6 +39,8 @@ public:
     static void objectiveTargetDestroyed(GamePlayManager& gpm);
     static void sniperKilledPlayer(GamePlayManager& gpm);
     static void animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* animal);
+    // Damage took the player's last hit point: gunfire fails the level as an attacking animal does.
+    static void playerKilled(GamePlayManager& gpm);
     static void shotMissed(GamePlayManager& gpm);
     static void shotFired(GamePlayManager& gpm);
     // 1 head shot, 2 body shot; anything else shows nothing.

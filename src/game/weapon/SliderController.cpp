@@ -60,7 +60,8 @@ void SliderController::onDrag(engine::PointerEvent data) {
 }
 
 void SliderController::setSliderValue(float value) {
-    if (!handleRT) return;
+    // A switched-off slider (a dead player's) moves for nobody.
+    if (!handleRT || !enabled()) return;
     const float v = std::clamp(value, 0.0f, 1.0f);
     moveHandleTo(v >= 1.0f ? travel() : v * maxYRect);
 }
