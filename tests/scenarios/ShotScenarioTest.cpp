@@ -86,7 +86,7 @@ TEST_F(ShotScenario, AHeadShotOnTheDeerCompletesTheFirstLevel) {
 }
 
 TEST_F(ShotScenario, AShotIntoTheGroundAlertsAndPausesTheMusicForTheAlertsLength) {
-    const engine::Vec3 near = camera().position() + engine::Vec3(-3.0f, 0.0f, 12.0f);
+    const engine::Vec3 near = camera().position() + engine::Vec3(-3.0f, 0.0f, 30.0f);
     auto ground = engine::Physics::raycast(near + engine::Vec3(0, 30, 0), {0, -1, 0}, 100.0f,
                                            engine::LayerMask::of({0}));
     ASSERT_TRUE(ground);

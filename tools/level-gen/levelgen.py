@@ -65,8 +65,7 @@ def static_batch(L):
 
 
 def assemble(L, herd=None):
-    floor = L.vantage_floor()
-    vantage = obj("VantagePoint", [L.vx, floor, L.vz], [0, L.yaw, 0])
+    vantage = obj("VantagePoint", [L.vx, L.eye(), L.vz], [0, L.yaw, 0])
     tx, tz = L.ahead(L.dmid)
     ty = L.h(tx, tz)
     near_x, near_z = L.ahead(L.dist[0])

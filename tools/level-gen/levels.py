@@ -727,9 +727,6 @@ def level_16():
     tx, tz = L.ahead(L.dmid + 5)
     L.hf.flatten(tx, tz, 100, 0.0)
     raise_vantage(L, 22.0, 22)
-    # The player's camera sits on the vantage point itself; raised off the cliff's brow, the ground ahead
-    # falls away under the line of sight instead of cutting it.
-    L.floor = 1.5
     L.ground, L.base_colors = DRY, DRY
     L.sun, L.sun_color = (55, -40), [1.0, 0.93, 0.8]
     x0, x1, z0, z1 = tx - 30, tx + 30, tz - 22, tz + 26

@@ -166,6 +166,11 @@ class Level:
     def vantage_floor(self):
         return self.vy if self.vy is not None else self.h(self.vx, self.vz) + self.floor
 
+    def eye(self):
+        """Where the player's eye is: the game puts the player rig, whose origin is the eye, at the vantage
+        point. A standing player's eye is EYE above the floor; a ride's seat height is its eye already."""
+        return self.vy if self.vy is not None else self.vantage_floor() + EYE
+
     def in_corridor(self, x, z, margin=0.0):
         """Inside the wedge between the vantage and just past the far targets."""
         dx, dz = x - self.vx, z - self.vz

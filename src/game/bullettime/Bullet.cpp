@@ -12,12 +12,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/actors/TovanAnimalDamage.h"
+#include "game/bullettime/FlightView.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/menus/SoundManager.h"
 #include "kit/CharacterHealth.h"
 #include "kit/HitEffects.h"
 
 #include <glm/geometric.hpp>
+
+#include <array>
+#include <vector>
 
 namespace game {
 namespace {
@@ -32,6 +36,23 @@ constexpr float kFinalTime = 1.0f;
 constexpr float kPartsLifetime = 3.0f;
 // Where the stopped camera waits, from the bullet, in world space.
 const engine::Vec3 kStoppedCameraOffset{0.0f, 0.0f, 10.0f};
+// The flight camera watches the line of flight this far ahead of the bullet (bullet space: the bullet's
+// +Z points back at the shooter), as the authored view does.
+const engine::Vec3 kWatchedAhead{0.0f, 0.0f, -0.5f};
+// Other spots beside and above the bullet, in bullet space, for when the authored one is blocked (a
+// stand's rail, a ride's door frame, the bank the shooter lies on).
+constexpr std::array<engine::Vec3, 8> kFlightSpots{{{-0.3f, 0.08f, 0.55f},
+                                                    {0.3f, 0.35f, 0.55f},
+                                                    {-0.3f, 0.35f, 0.55f},
+                                                    {0.3f, 0.08f, 0.2f},
+                                                    {-0.3f, 0.08f, 0.2f},
+                                                    {0.0f, 0.6f, 0.9f},
+                                                    {0.3f, 0.6f, 0.2f},
+                                                    {-0.3f, 0.6f, 0.2f}}};
+// Turns of the stopped camera's offset about the target, in degrees, and lifts, for when a tree, a
+// wall or the ground stands between it and the impact.
+constexpr std::array<float, 8> kStopTurns{0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
+constexpr std::array<float, 2> kStopLifts{0.0f, 3.0f};
 
 void setActive(const engine::Ref<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* o = obj.get()) o->setActive(active);
@@ -89,6 +110,7 @@ void Bullet::SetAttributes(kit::HitEffects* weaponEffects, const engine::Raycast
     targetEnemy = struck ? &struck->gameObject() : nullptr;
     // The physics step keeps this up; doing it now spares the first frame a view back at the gun.
     faceAwayFromHitPoint();
+    keepFlightViewClear();
     engine::GameObject* enemy = targetEnemy.get();
     if (!enemy) return;
     const engine::Vec3 from = transform().position();
@@ -125,6 +147,7 @@ void Bullet::faceAwayFromHitPoint() {
 void Bullet::fixedUpdate() {
     if (isDestroyMe) return;
     faceAwayFromHitPoint();
+    if (!isCamSeparated) keepFlightViewClear();
     engine::GameObject* enemy = targetEnemy.get();
     if (!enemy) return;
     distance = glm::length(transform().position() - enemy->transform().position());
@@ -141,8 +164,38 @@ void Bullet::separateCamera() {
     if (auto* animation = getComponent<engine::Animation>()) animation->stop();
     engine::Transform& camTransform = cam->transform();
     camTransform.setParent(nullptr);
-    camTransform.setPosition(position + kStoppedCameraOffset);
+    std::vector<engine::Vec3> spots;
+    for (float lift : kStopLifts) {
+        for (float turn : kStopTurns) {
+            const engine::Quat about = engine::math::fromEuler({0.0f, turn, 0.0f});
+            spots.push_back(position + about * kStoppedCameraOffset + engine::Vec3(0.0f, lift, 0.0f));
+        }
+    }
+    camTransform.setPosition(FlightView::firstClear(spots, hit.point, {&gameObject(), struckTarget()}));
     camTransform.lookAt(hit.point);
+}
+
+void Bullet::keepFlightViewClear() {
+    engine::Camera* camera = cam.get();
+    if (!camera || !hit.collider) return;
+    engine::Transform& view = camera->transform();
+    const engine::Transform& self = transform();
+    const engine::Vec3 watched = self.transformPoint(kWatchedAhead);
+    const engine::GameObject* target = struckTarget();
+    if (FlightView::clear(view.position(), watched, {&gameObject(), target})) return;
+    std::array<engine::Vec3, kFlightSpots.size()> spots;
+    for (std::size_t i = 0; i < spots.size(); ++i) spots[i] = self.transformPoint(kFlightSpots[i]);
+    view.setPosition(FlightView::firstClear(spots, watched, {&gameObject(), target}));
+    view.lookAt(watched, self.up());
+}
+
+// The struck body as a whole: its colliders do not hide the impact from the stopped camera.
+engine::GameObject* Bullet::struckTarget() const {
+    engine::GameObject* struck = targetEnemy.get();
+    if (!struck) return nullptr;
+    if (auto* npc = struck->getComponentInParent<kit::CharacterHealth>()) return &npc->gameObject();
+    if (auto* animal = struck->getComponentInParent<TovanAnimalDamage>()) return &animal->gameObject();
+    return struck;
 }
 
 void Bullet::onCollisionEnter(const engine::Collision& collision) {

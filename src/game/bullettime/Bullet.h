@@ -82,6 +82,9 @@ private:
     // The artwork points its nose along -Z, so the bullet's forward axis points away from the hit point.
     void faceAwayFromHitPoint();
     void separateCamera();
+    // Moves the camera to a spot whose view is open once the one it has is blocked.
+    void keepFlightViewClear();
+    engine::GameObject* struckTarget() const;
     void contact(engine::Collider& collider);
     void applyHitTo(engine::GameObject& enemy);
     void findHeadAndBody(engine::GameObject& enemy);
