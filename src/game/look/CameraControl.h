@@ -16,6 +16,7 @@ namespace kit {
 class PlayerMotor;
 class PlayerVitals;
 class SightZoom;
+class WorldRecenter;
 }  // namespace kit
 
 namespace game {
@@ -27,7 +28,8 @@ class SmoothMouseLook;
 // the player's position and adds the view motion: settling back to level, bob, lean and strafe roll,
 // the angles of its own clips and a landing dip that it also hands to the weapon. The sniper stands
 // still or rides along, so three seconds after the first frame it stops moving the rig and leaves the
-// parenting to carry the view; the rotation effects go on.
+// parenting to carry the view; the rotation effects go on. "Toggle Camera" swings it out to an orbit
+// behind the player, kept in front of walls by a sphere cast, and back in again.
 class CameraControl : public engine::Component {
 public:
     static constexpr float kFollowSeconds = 3.0f;
@@ -76,11 +78,22 @@ public:
     bool viewUnderwater = false;
     engine::LayerMask clipMask;
     bool stopCamMovement = false;
-    // Third person is the kit's orbit view; this game only reads the flag, and nothing sets `rotating`.
+    // The orbit view; the weapon reads the flag. Nothing here sets `rotating`.
     bool thirdPersonActive = false;
     bool rotating = false;
+    // Easing back in towards first person.
+    bool tpSwitching = false;
+    // The orbit distance the wheel asks for, the distance the orbit eases to, and the eased one.
     float zoomDistance = 0.0f;
+    float targetDistance = 0.0f;
     float currentDistance = 0.0f;
+    // The distance after the line of sight has pulled the camera in front of what stands behind.
+    float smoothedDistance = 0.0f;
+    float distanceVelocity = 0.0f;
+    engine::Vec3 direction{0.0f, 0.0f, -1.0f};
+    engine::Quat camRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The point the orbit turns round: the eye raised by the shoulder offset.
+    engine::Vec3 targetPos2{0.0f};
 
     engine::Ref<kit::PlayerVitals> FPSPlayerComponent;
     engine::Ref<kit::PlayerMotor> FPSWalkerComponent;
@@ -88,6 +101,7 @@ public:
     engine::Ref<SmoothMouseLook> MouseLookComponent;
     engine::Ref<InputControl> InputComponent;
     engine::Ref<engine::Animation> AnimationComponent;
+    engine::Ref<kit::WorldRecenter> WorldRecenterComponent;
 
     void start() override;
     void update() override;
@@ -104,8 +118,17 @@ private:
     void chooseRollAmounts(float timeScale);
     void turnView(float dt);
     void landingDip(float now, float dt);
+    void toggleView();
+    void enterOrbit();
+    void orbit(float dt);
+    void leaveOrbit();
+    void showGunOverlay(bool shown);
 
     engine::Ref<engine::Transform> mainObj_;
+    engine::Vec3 firstPersonLocal_{0.0f};
+    // The line of sight's pull on the orbit distance, eased.
+    float clipCorrection_ = 0.0f;
+    float clipVelocity_ = 0.0f;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerVitals.h"
 #include "kit/SightZoom.h"
+#include "kit/WorldRecenter.h"
 
 #include <gtest/gtest.h>
 
@@ -129,14 +130,22 @@ TEST_F(CameraControlTest, ALandingDipLowersTheGunHalfAsMuchZoomed) {
     EXPECT_NEAR(zoomed, unzoomed * 0.5f, 1e-3f);
 }
 
-TEST_F(CameraControlTest, ThirdPersonLeavesTheFirstPersonViewAlone) {
-    control->thirdPersonActive = true;
-    camera->transform().setLocalEulerAngles({-8.0f, 0.0f, 0.0f});
-    player->transform().setPosition({3.0f, 0.0f, 0.0f});
-    seconds(0.5f);
-    EXPECT_NEAR(cameraTilt(), 8.0f, 0.01f);
-    EXPECT_NEAR(camera->transform().position().x, 3.0f, 0.01f) << "carried by the parenting alone";
-    EXPECT_NEAR(camera->transform().position().y, 0.0f, 0.01f);
+TEST_F(CameraControlTest, AWorldRecentreCarriesTheEyeAcrossTheShiftAtOnce) {
+    rig->transform().setParent(&root->transform());
+    auto* recenter = world.createObject("World")->addComponent<kit::WorldRecenter>();
+    recenter->player = player;
+    recenter->recenterDistance = 100.0f;
+    // Riding along the x axis at 6 units a second, across the recentre distance.
+    player->transform().setPosition({96.0f, 0.0f, 0.0f});
+    seconds(1.0f);
+    for (int i = 0; i < 60 && player->transform().position().x > 50.0f; ++i) {
+        player->transform().setPosition(player->transform().position() + Vec3(0.1f, 0.0f, 0.0f));
+        frame();
+    }
+    ASSERT_LT(player->transform().position().x, 1.0f) << "the world moved back under the player";
+    frame();
+    EXPECT_NEAR(camera->transform().position().x, player->transform().position().x, 0.2f)
+        << "the eye jumps with the world instead of gliding back across it";
 }
 
 }  // namespace
