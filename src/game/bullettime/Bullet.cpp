@@ -28,7 +28,6 @@ namespace {
 
 using FX = SoundManager::FX;
 
-constexpr float kMeshDelay = 0.2f;
 constexpr float kCrawlTime = 3.0f;
 constexpr float kCrawlShare = 1.1f;
 constexpr float kFinalDelay = 2.5f;
@@ -85,15 +84,6 @@ bool isStruckTag(const engine::GameObject& obj) {
 }
 
 }  // namespace
-
-void Bullet::awake() {
-    startSequence("showBulletMesh", showBulletMesh());
-}
-
-engine::Sequence Bullet::showBulletMesh() {
-    co_await engine::waitSeconds(kMeshDelay);
-    setActive(bulletMesh, true);
-}
 
 void Bullet::SetAttributes(kit::HitEffects* weaponEffects, const engine::RaycastHit& shotHit, float damage,
                            engine::Vec3 direction, engine::Vec3 attackerPos, engine::Transform* attacker,

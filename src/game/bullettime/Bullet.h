@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Sequence.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -57,7 +56,6 @@ public:
     engine::Ref<engine::GameObject> head;
     engine::Ref<engine::GameObject> body;
 
-    void awake() override;
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onTriggerEnter(engine::Collider& other) override;
@@ -78,7 +76,6 @@ public:
     static void reflect(engine::Reflection<Bullet>& r);
 
 private:
-    engine::Sequence showBulletMesh();
     // The artwork points its nose along -Z, so the bullet's forward axis points away from the hit point.
     void faceAwayFromHitPoint();
     void separateCamera();

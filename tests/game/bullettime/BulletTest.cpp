@@ -43,12 +43,10 @@ TEST_F(BulletFlight, TheClipSlowsTimeAndTimeIsBackToNormalBeforeTheCameraStops) 
     ASSERT_TRUE(gun->isBulletTime);
 
     EXPECT_FLOAT_EQ(world.clock().timeScale(), 0.4f);
-    EXPECT_FALSE(bullet->bulletMesh->activeSelf()) << "shown 0.2 s after the bullet wakes";
+    EXPECT_TRUE(bullet->bulletMesh->activeSelf()) << "the bullet is in the picture from the flight's first frame";
     ASSERT_TRUE(untilGameTime([&] { return clipTime() > 0.06; }));
     EXPECT_TRUE(bullet->bulletTailObject->activeSelf());
     EXPECT_TRUE(sounding(FX::SlowMo));
-    gameSeconds(0.2);
-    EXPECT_TRUE(bullet->bulletMesh->activeSelf());
 
     ASSERT_TRUE(untilGameTime([&] { return clipTime() > 0.55; }));
     EXPECT_TRUE(bullet->middlePart_Particle->activeSelf());
