@@ -1,3 +1,4 @@
+#include "GameplayScenario.h"
 #include "MenuScenario.h"
 
 #include "game/gameplay/GamePlayManager.h"
@@ -93,12 +94,12 @@ TEST_F(MenuAdsScenario, ACoinVideoFromTheMenuPaysOneHundredCoins) {
 
 TEST_F(MenuAdsScenario, TheLevelEndLargeBannerGoesWhenTheLevelIsLeft) {
     ASSERT_TRUE(game.startLevelAndWait(0, "day"));
+    ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
+    scenario::completeLevel(game);
     game::AdsUtility::showBigBanner(game::AdsUtility::BigBannerPosition::Right);
     auto* overlay = game::ServiceOverlay::component<game::AdOverlay>();
     ASSERT_TRUE(overlay->largeBannerShowing());
-    ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-    ASSERT_TRUE(game.press("PauseButton"));
-    ASSERT_TRUE(game.press(Constants::TAG_BTN_PAUSE_HOME));
+    ASSERT_TRUE(game.press(Constants::TAG_BTN_LVLEND_HOME));
     ASSERT_TRUE(game.waitForScene(kMenu));
     EXPECT_FALSE(overlay->largeBannerShowing()) << "hidden when the gameplay controller went";
 }

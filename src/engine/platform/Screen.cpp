@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -31,6 +32,15 @@ Vec2 Screen::size() {
 }
 float Screen::dpi() {
     return state().dpi;
+}
+
+UiRect Screen::safeArea() {
+    const float w = static_cast<float>(state().width);
+    const float h = static_cast<float>(state().height);
+    const float edge = std::round(h * 0.025f);
+    const bool notched = w * 9.0f > h * 16.0f + 1.0f;
+    const float side = notched ? std::max(edge, std::round(w * 0.045f)) : edge;
+    return {{side, edge}, {w - side, h - edge}};
 }
 
 void Screen::setSize(int width, int height) {

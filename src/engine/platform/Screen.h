@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ public:
     static int height();
     static Vec2 size();
     static float dpi();
+    // The part of the screen where controls and texts belong, in pixels (origin bottom-left): inset
+    // as a phone keeps clear of its rounded corners, and on shapes wider than 16:9 of the camera
+    // cut-out on either long side, since the device may be turned either way.
+    static UiRect safeArea();
 
     // Non-positive values are refused with a warning: layouts divide by them.
     static void setSize(int width, int height);

@@ -1,6 +1,7 @@
 #include "engine/render/UiPainter.h"
 
 #include "engine/render/ImGuiLayer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -141,35 +141,13 @@ void UiPainter::paintImage(const UiNode& node, const Image& image, ImDrawList& l
 void UiPainter::paintText(const UiNode& node, const Text& text, ImDrawList& list, float screenHeight) const {
     Color c = stateColor(node, text.color);
     if (c.a <= 0 || text.text.empty()) return;
-    // Canvas units to pixels: the length of the widget's x axis on screen.
-    float scale = glm::length(Vec2(node.toScreen[0]));
-    float size = std::max(1.0f, static_cast<float>(text.fontSize) * scale);
-    bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldItalic;
-    ImFont* font = fonts_.font(size, bold);
-    std::string body = stripMarkup(text.text);
-
+    TextLayout layout = TextLayout::of(node, text, fonts_, screenHeight);
+    const float size = layout.pixelSize;
     const UiRect& r = node.screenRect;
-    float top = screenHeight - r.max.y;
-    float width = r.width();
-    Vec2 align = text.alignmentFraction();
-    std::vector<std::string> lines;
-    std::istringstream in(body);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    float lineHeight = size;
-    float blockHeight = lineHeight * static_cast<float>(lines.size());
-    float y = top + (r.height() - blockHeight) * (1.0f - align.y);
+    ImVec4 clip(r.min.x - size, screenHeight - r.max.y - size, r.max.x + size, screenHeight - r.min.y + size);
     ImU32 col = toImColor(c);
-    ImVec4 clip(r.min.x - size, top - size, r.max.x + size, screenHeight - r.min.y + size);
-    for (const std::string& line : lines) {
-        ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str());
-        // A line wider than its rect wraps, left aligned; others take the alignment.
-        float wrap = extent.x > width && width > 0 ? width : 0.0f;
-        float x = wrap > 0 ? r.min.x : r.min.x + (width - extent.x) * align.x;
-        list.AddText(font, size, ImVec2(std::round(x), std::round(y)), col, line.c_str(), nullptr, wrap,
-                     &clip);
-        float used = wrap > 0 ? font->CalcTextSizeA(size, FLT_MAX, wrap, line.c_str()).y : lineHeight;
-        y += std::max(lineHeight, used);
-    }
+    for (const TextLayout::Line& line : layout.lines)
+        list.AddText(layout.font, size, line.topLeft, col, line.text.c_str(), nullptr, line.wrapWidth, &clip);
 }
 
 std::string UiPainter::stripMarkup(const std::string& text) {

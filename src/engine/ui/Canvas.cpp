@@ -34,6 +34,10 @@ std::vector<int> hierarchyKey(const Transform& t) {
 float Canvas::scaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScale > 0 ? constantScale : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    if (scaleMode == CanvasScaleMode::Expand) {
+        Vec2 fit = Screen::safeArea().size() / referenceResolution;
+        return std::max(1e-3f, std::min(fit.x, fit.y));
+    }
     Vec2 screen = Screen::size();
     float logWidth = std::log2(screen.x / referenceResolution.x);
     float logHeight = std::log2(screen.y / referenceResolution.y);

@@ -12,8 +12,10 @@ template <typename T>
 class Reflection;
 class World;
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-RIDGELINE_ENUM_NAMES(CanvasScaleMode, {"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1})
+// Expand scales the reference resolution to the largest size that fits in the screen's safe area,
+// so a layout made for the reference fits on every shape and the canvas grows on the long side.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
+RIDGELINE_ENUM_NAMES(CanvasScaleMode, {"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}, {"Expand", 2})
 
 // A screen-space layer of widgets drawn over the 3D view. Its object is placed so that world units
 // under it are screen pixels: position at the screen point of its pivot, scale = scaleFactor().

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -16,7 +17,17 @@ Canvas* rootCanvasOn(const GameObject& go) {
 
 }  // namespace
 
-UiRect RectTransform::rectIn(const UiRect& parent) const {
+UiRect RectTransform::fittedInParent() const {
+    UiRect screen = fit == RectFit::SafeArea ? Screen::safeArea() : UiRect{Vec2(0), Screen::size()};
+    Transform* p = transform().parent();
+    if (!p) return screen;
+    Vec3 a = p->inverseTransformPoint(Vec3(screen.min, 0));
+    Vec3 b = p->inverseTransformPoint(Vec3(screen.max, 0));
+    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+}
+
+UiRect RectTransform::rectIn(const UiRect& parentRect) const {
+    const UiRect parent = fit == RectFit::None ? parentRect : fittedInParent();
     Vec2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     Vec2 min = -pivot * size;
     return {min, min + size};
@@ -42,7 +53,8 @@ UiRect RectTransform::parentRect() const {
 }
 
 void RectTransform::setSize(Vec2 size) {
-    sizeDelta = size - parentRect().size() * (anchorMax - anchorMin);
+    const UiRect base = fit == RectFit::None ? parentRect() : fittedInParent();
+    sizeDelta = size - base.size() * (anchorMax - anchorMin);
 }
 
 void RectTransform::fillParent() {
@@ -57,8 +69,9 @@ void RectTransform::absorbTransformMove() {
     if (laidOut_ && now != writtenLocal_) anchoredPosition += now - writtenLocal_;
 }
 
-void RectTransform::layoutIn(const UiRect& parent) {
+void RectTransform::layoutIn(const UiRect& parentRect) {
     absorbTransformMove();
+    const UiRect parent = fit == RectFit::None ? parentRect : fittedInParent();
     Vec2 anchorPoint = parent.min + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     Vec2 local = anchorPoint + anchoredPosition;
     writtenLocal_ = local;
@@ -132,7 +145,8 @@ void RectTransform::reflect(Reflection<RectTransform>& r) {
         .field("anchorMax", &RectTransform::anchorMax)
         .field("pivot", &RectTransform::pivot)
         .field("sizeDelta", &RectTransform::sizeDelta)
-        .field("anchoredPosition", &RectTransform::anchoredPosition);
+        .field("anchoredPosition", &RectTransform::anchoredPosition)
+        .field("fit", &RectTransform::fit);
 }
 
 }  // namespace engine

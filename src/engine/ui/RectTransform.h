@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
 
@@ -11,6 +12,11 @@ namespace engine {
 template <typename T>
 class Reflection;
 class Canvas;
+
+// What a rect's anchors are fractions of: its parent's rect, the screen's safe area (for controls
+// that hug the edges, kept clear of rounded corners and camera cut-outs), or the whole screen.
+enum class RectFit { None, SafeArea, Screen };
+RIDGELINE_ENUM_NAMES(RectFit, {"None", 0}, {"SafeArea", 1}, {"Screen", 2})
 
 // The rectangle of a widget inside its parent's rectangle. Anchors are fractions of the parent rect,
 // the pivot a fraction of this rect; anchoredPosition places the pivot relative to the anchors, in
@@ -27,6 +33,7 @@ public:
     Vec2 pivot{0.5f};
     Vec2 sizeDelta{100, 100};
     Vec2 anchoredPosition{0};
+    RectFit fit = RectFit::None;
 
     // This rect in its own local space (pivot at the origin), canvas units.
     UiRect rect() const;
@@ -61,6 +68,8 @@ public:
 
 private:
     UiRect parentRect() const;
+    // The safe area or the screen, in the parent's local space.
+    UiRect fittedInParent() const;
     void absorbTransformMove();
 
     Vec2 writtenLocal_{0};

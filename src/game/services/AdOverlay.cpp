@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "game/services/AdSlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,10 +16,6 @@ constexpr float kDpUnitsPerInch = 160.0f;
 
 bool activeIn(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeInHierarchy();
-}
-
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
 }
 
 void setText(const engine::Ref<engine::Text>& text, const std::string& s) {
@@ -56,29 +54,59 @@ engine::Sequence AdOverlay::InterstitialCountdown() {
     if (interstitialClose) interstitialClose->setInteractable(true);
 }
 
-void AdOverlay::showBanner(bool on) {
-    setActive(banner, on);
+void AdOverlay::awake() {
+    if (auto* rect = banner ? banner->getComponent<engine::RectTransform>() : nullptr)
+        bannerDp_ = rect->sizeDelta;
 }
 
-void AdOverlay::showLargeBanner(int width, int height, int x, int y) {
-    engine::RectTransform* rect = largeBanner.get();
-    if (!rect) return;
-    // Density-independent units to canvas units: first to pixels, then by the canvas's own scale.
-    engine::Canvas* canvas = rect->canvas();
-    const float pixelsPerDp = engine::Screen::dpi() / kDpUnitsPerInch;
-    const float unitsPerDp = pixelsPerDp / (canvas ? canvas->scaleFactor() : 1.0f);
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-    rect->sizeDelta = {width * unitsPerDp, height * unitsPerDp};
-    rect->anchoredPosition = {x * unitsPerDp, -y * unitsPerDp};
-    rect->gameObject().setActive(true);
+void AdOverlay::showBanner(bool on) {
+    bannerWanted_ = on;
+    lateUpdate();
+}
+
+void AdOverlay::showLargeBanner(int width, int height) {
+    largeBannerDp_ = engine::Vec2(static_cast<float>(width), static_cast<float>(height));
+    lateUpdate();
 }
 
 void AdOverlay::hideLargeBanner() {
-    if (largeBanner) largeBanner->gameObject().setActive(false);
+    largeBannerDp_.reset();
+    lateUpdate();
 }
 
 bool AdOverlay::largeBannerShowing() const {
     return largeBanner && largeBanner->gameObject().activeInHierarchy();
+}
+
+bool AdOverlay::placeInSlot(engine::RectTransform& rect, engine::Vec2 wantedPixels) {
+    engine::RectTransform* slot = AdSlot::current();
+    engine::Canvas* canvas = rect.canvas();
+    if (!slot || !canvas || wantedPixels.x <= 0 || wantedPixels.y <= 0) return false;
+    const engine::UiRect room = slot->screenRect();
+    const float shrink = std::min({1.0f, room.width() / wantedPixels.x, room.height() / wantedPixels.y});
+    const float unitsPerPixel = 1.0f / canvas->scaleFactor();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.pivot = {0.5f, 0.5f};
+    rect.fit = engine::RectFit::Screen;
+    rect.sizeDelta = wantedPixels * shrink * unitsPerPixel;
+    rect.anchoredPosition = room.center() * unitsPerPixel;
+    return true;
+}
+
+// Every frame, since the slot moves with the screen's size and the screens that come and go.
+void AdOverlay::lateUpdate() {
+    const float pixelsPerDp = engine::Screen::dpi() / kDpUnitsPerInch;
+    bool large = false;
+    if (engine::RectTransform* rect = largeBanner.get()) {
+        large = largeBannerDp_ && placeInSlot(*rect, *largeBannerDp_ * pixelsPerDp);
+        if (rect->gameObject().activeSelf() != large) rect->gameObject().setActive(large);
+    }
+    if (engine::GameObject* go = banner.get()) {
+        auto* rect = go->getComponent<engine::RectTransform>();
+        // One banner at a time: the large one has the slot while it is asked for.
+        bool on = bannerWanted_ && !large && rect && placeInSlot(*rect, bannerDp_ * pixelsPerDp);
+        if (go->activeSelf() != on) go->setActive(on);
+    }
 }
 
 bool AdOverlay::playRewardedVideo(std::function<void()> completed) {

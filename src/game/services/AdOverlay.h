@@ -9,12 +9,14 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <optional>
 
 namespace game {
 
 // How the built-in ad service shows its adverts: a full-screen interstitial card that can be closed
 // only after a few seconds, the banners, and the rewarded video's countdown. All waits are in real
-// time, since adverts also come while the game is paused.
+// time, since adverts also come while the game is paused. Banners show only inside the slot the
+// active screen keeps free (AdSlot), at the size asked for or smaller; without a slot they wait.
 class AdOverlay : public engine::Component {
 public:
     engine::Ref<engine::GameObject> interstitial;
@@ -37,10 +39,14 @@ public:
     void CloseInterstitial();
 
     void showBanner(bool on);
-    // The rectangle in density-independent units, origin at the top left of the screen.
-    void showLargeBanner(int width, int height, int x, int y);
+    // The size in density-independent units; the position the service was given is not used, the
+    // slot decides.
+    void showLargeBanner(int width, int height);
     void hideLargeBanner();
     bool largeBannerShowing() const;
+
+    void awake() override;
+    void lateUpdate() override;
 
     // False when a video is already playing; otherwise `completed` runs when the countdown ends.
     bool playRewardedVideo(std::function<void()> completed);
@@ -52,7 +58,14 @@ private:
     engine::Sequence InterstitialCountdown();
     engine::Sequence RewardedCountdown(std::function<void()> completed);
 
+    // Lays a banner out in the slot, as large as asked or as fits; false when there is none.
+    bool placeInSlot(engine::RectTransform& banner, engine::Vec2 wantedPixels);
+
     double nextInterstitialAt_ = 0;
+    bool bannerWanted_ = false;
+    // The ordinary banner's size as laid out in the prefab, taken as density-independent units.
+    engine::Vec2 bannerDp_{0};
+    std::optional<engine::Vec2> largeBannerDp_;
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ void LocalAdService::hideBanner() {
 
 void LocalAdService::showLargeBanner(int width, int height, int x, int y) {
     largeBanner_ = Rect{width, height, x, y};
-    if (AdOverlay* o = overlay()) o->showLargeBanner(width, height, x, y);
+    if (AdOverlay* o = overlay()) o->showLargeBanner(width, height);
 }
 
 void LocalAdService::hideLargeBanner() {

@@ -94,6 +94,39 @@ TEST_F(RectTransformTest, WiderScreenKeepsAnchoredEdges) {
     expectRect(corner->screenRect(), {{1605, 555}, {1905, 705}}, "corner");
 }
 
+TEST_F(RectTransformTest, ExpandFitsTheReferenceInTheSafeAreaOfEveryShape) {
+    canvas->scaleMode = engine::CanvasScaleMode::Expand;
+    auto* centred = widget("centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1280, 720}, {0, 0}});
+    auto* corner = widget("corner", {{1, 0}, {1, 0}, {1, 0}, {100, 50}, {0, 0}});
+    corner->fit = engine::RectFit::SafeArea;
+    auto* backdrop = widget("backdrop", &corner->transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    backdrop->fit = engine::RectFit::Screen;
+    struct Case {
+        int w, h;
+        UiRect safe;
+    };
+    // Edges keep 2.5% of the height; shapes wider than 16:9 keep 4.5% of the width at the sides.
+    for (const Case& c : {Case{1280, 720, {{18, 18}, {1262, 702}}}, Case{800, 600, {{15, 15}, {785, 585}}},
+                          Case{2400, 1080, {{108, 27}, {2292, 1053}}}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Screen::setSize(c.w, c.h);
+        expectRect(Screen::safeArea(), c.safe, "safe area");
+        const UiRect box = centred->screenRect();
+        EXPECT_GE(box.min.x, c.safe.min.x - 1e-3f);
+        EXPECT_GE(box.min.y, c.safe.min.y - 1e-3f);
+        EXPECT_LE(box.max.x, c.safe.max.x + 1e-3f);
+        EXPECT_LE(box.max.y, c.safe.max.y + 1e-3f);
+        EXPECT_TRUE(std::abs(box.width() - c.safe.width()) < 1e-2f ||
+                    std::abs(box.height() - c.safe.height()) < 1e-2f)
+            << "the reference fills the safe area on one side";
+        const UiRect r = corner->screenRect();
+        EXPECT_NEAR(r.max.x, c.safe.max.x, 1e-3f);
+        EXPECT_NEAR(r.min.y, c.safe.min.y, 1e-3f);
+        expectRect(backdrop->screenRect(), {{0, 0}, {static_cast<float>(c.w), static_cast<float>(c.h)}},
+                   "backdrop");
+    }
+}
+
 TEST_F(RectTransformTest, NestedRectsAndTransformScale) {
     auto* panel = widget("panel", {{0, 0}, {0, 0}, {0, 0}, {400, 200}, {100, 100}});
     auto* child = widget("child", &panel->transform(), {{1, 1}, {1, 1}, {1, 1}, {50, 50}, {0, 0}});

@@ -6,9 +6,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/HeaderFooter.h"
 #include "game/services/AdOverlay.h"
+#include "game/services/AdSlot.h"
 #include "game/services/AdsUtility.h"
 #include "game/services/LocalAdService.h"
 #include "game/services/LocalAnalytics.h"
@@ -100,20 +102,43 @@ TEST_F(AdsServicesTest, TheLargeBannerTakesAThirdOfTheWidthAndHalfTheHeight) {
     }
 }
 
-TEST_F(AdsServicesTest, TheLargeBannerShowsAtItsRectangleOnScreen) {
+TEST_F(AdsServicesTest, TheLargeBannerWaitsForASlotAndFitsInsideIt) {
     engine::Screen::setSize(1920, 1080);
     engine::Screen::setDpi(480);
     AdsUtility::showBigBanner(Banner::Right);
     frames(1);
     ASSERT_TRUE(ads().largeBanner());
-    EXPECT_EQ(*ads().largeBanner(), (game::LocalAdService::Rect{213, 180, 395, 90}));
-    ASSERT_TRUE(overlay().largeBannerShowing());
-    // 3 pixels per unit; the screen's y runs up from the bottom.
-    const engine::UiRect r = overlay().largeBanner->screenRect();
-    EXPECT_NEAR(r.min.x, 395 * 3, 1);
-    EXPECT_NEAR(r.max.x, (395 + 213) * 3, 1);
-    EXPECT_NEAR(r.max.y, 1080 - 90 * 3, 1);
-    EXPECT_NEAR(r.min.y, 1080 - (90 + 180) * 3, 1);
+    EXPECT_EQ(*ads().largeBanner(), (game::LocalAdService::Rect{213, 180, 395, 90})) << "the request stands";
+    EXPECT_FALSE(overlay().largeBannerShowing()) << "no screen keeps a place free for it";
+
+    struct Case {
+        engine::Vec2 slotSize;
+        engine::Vec2 bannerPixels;  // 3 pixels per unit
+    };
+    for (const Case& c :
+         {Case{{1000, 800}, {213 * 3, 180 * 3}}, Case{{320, 1000}, {320, 320 * 180 / 213.0f}}}) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slotSize.x << "x" << c.slotSize.y);
+        engine::GameObject* screen = world().createObject("Screen");
+        screen->addComponent<engine::Canvas>()->scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
+        screen->addComponent<engine::RectTransform>();
+        engine::GameObject* slotObject = world().createObject("Slot", &screen->transform());
+        auto* slot = slotObject->addComponent<engine::RectTransform>();
+        slot->anchorMin = slot->anchorMax = {1, 0.5f};
+        slot->pivot = {1, 0.5f};
+        slot->sizeDelta = c.slotSize;
+        slotObject->addComponent<game::AdSlot>();
+        frames(1);
+        ASSERT_TRUE(overlay().largeBannerShowing());
+        const engine::UiRect room = slot->screenRect();
+        const engine::UiRect r = overlay().largeBanner->screenRect();
+        EXPECT_NEAR(r.width(), c.bannerPixels.x, 1);
+        EXPECT_NEAR(r.height(), c.bannerPixels.y, 1);
+        EXPECT_NEAR(r.center().x, room.center().x, 1);
+        EXPECT_NEAR(r.center().y, room.center().y, 1);
+        world().destroy(screen);
+        frames(2);
+        EXPECT_FALSE(overlay().largeBannerShowing()) << "the slot went with its screen";
+    }
 
     AdsUtility::hideBigBanner();
     EXPECT_FALSE(overlay().largeBannerShowing());
