@@ -161,7 +161,7 @@ protected:
         // Look up first, so that the duck has some way to fall.
         const engine::Vec2 screen = engine::Screen::size();
         const engine::Vec2 from{screen.x * 0.3f, screen.y * 0.4f};
-        game.drag(from, from + engine::Vec2(0.0f, screen.y * 0.15f), 6);
+        game.drag(from, from + engine::Vec2(0.0f, screen.y * 0.3f), 6);
         game.seconds(0.5);
         const engine::Vec3 at = camera().position() + camera().forward() * 15.0f;
         AnimalBehaviour* duck = spawn("Duck", "Duck", at);

@@ -21,6 +21,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -130,14 +131,15 @@ TEST_P(ZoomScenario, TheSliderZoomsTheScopeToTheSnipersTopMagnification) {
     EXPECT_GT(swayDegrees, 0.02f);
     EXPECT_LT(swayDegrees, 0.7f);
 
-    // Back to half travel: the drag slows to 27.5 pixels per degree.
+    // Back to half travel: the drag slows with the scope picture's span.
     dragHandle(-(handle->anchoredPosition.y - 0.5f * slider->maxYRect));
     EXPECT_NEAR(slider->sliderValue, 0.5f, 1e-4f);
-    EXPECT_NEAR(touch->currentTouchDrag(), 27.5f, 1e-3f);
+    const float share = std::tan(glm::radians(gun->zoomFOV) * 0.5f) / std::tan(glm::radians(30.0f));
+    EXPECT_NEAR(touch->degreesPerPixel(), 0.1f * share, 1e-5f);
     const float yaw = look->rotationX;
     const engine::Vec2 from{300.0f, 300.0f};
     game.drag(from, from + engine::Vec2(55.0f, 0.0f), 5);
-    EXPECT_NEAR(look->rotationX - yaw, 2.0f, 1e-3f) << "55 px at 27.5 px per degree";
+    EXPECT_NEAR(look->rotationX - yaw, 5.5f * share, 1e-3f) << "55 px at a tenth of a degree, scaled";
 
     // The wheel moves the same slider: two notches down, then all the way out.
     game.input().wheel(-2.0f);

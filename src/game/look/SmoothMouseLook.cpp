@@ -84,7 +84,8 @@ void SmoothMouseLook::update() {
     engine::Quat yaw = engine::math::angleAxis(rotationX, engine::kUp);
     engine::Quat pitch = engine::math::angleAxis(-rotationY, -engine::kRight);
     engine::Quat target = originalRotation * yaw * pitch;
-    float t = smoothSpeed * clock.smoothDeltaTime() * 60.0f / clock.timeScale();
+    float t = followAtOnce ? 1.0f : smoothSpeed * clock.smoothDeltaTime() * 60.0f / clock.timeScale();
+    followAtOnce = false;
     transform().setRotation(engine::math::slerp(transform().rotation(), target, t));
 }
 

@@ -49,6 +49,8 @@ public:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<engine::Transform> myTransform;
     bool isTouchMoved = false;
+    // Set by a mouse or pad turn made this frame: the rig takes the angles at once instead of gliding.
+    bool followAtOnce = false;
     bool dzAiming = false;
 
     void touchBegin(engine::Vec2 position);

@@ -2,15 +2,19 @@
 
 #include "game/look/SmoothMouseLook.h"
 #include "game/look/VeshFPSTouchesHandler.h"
+#include "kit/SightZoom.h"
+
+#include <cmath>
 
 namespace game {
 
 void TouchScriptNavy::start() {
-    defaultZoomedTouchDrag = ZoomedTouchDrag;
+    settings = LookSettings::load();
     if (!smoothMouseLook) smoothMouseLook = getComponent<SmoothMouseLook>();
     VeshFPSTouchesHandler::onTouchBeginEvent.add(this, &TouchScriptNavy::OnTouchDown);
     VeshFPSTouchesHandler::onTouchMovEvent.add(this, &TouchScriptNavy::OnTouchMoved);
     VeshFPSTouchesHandler::onTouchEndEvent.add(this, &TouchScriptNavy::OnTouchUp);
+    LookSettings::onChanged.add(this, &TouchScriptNavy::settingsChanged);
     subscribed_ = true;
 }
 
@@ -19,12 +23,33 @@ void TouchScriptNavy::onDestroy() {
     VeshFPSTouchesHandler::onTouchBeginEvent.remove(this, &TouchScriptNavy::OnTouchDown);
     VeshFPSTouchesHandler::onTouchMovEvent.remove(this, &TouchScriptNavy::OnTouchMoved);
     VeshFPSTouchesHandler::onTouchEndEvent.remove(this, &TouchScriptNavy::OnTouchUp);
+    LookSettings::onChanged.remove(this, &TouchScriptNavy::settingsChanged);
     subscribed_ = false;
 }
 
-float TouchScriptNavy::currentTouchDrag() const {
-    kit::PlayerVitals* player = FPSPlayerComponent.get();
-    return player && player->zoomed ? ZoomedTouchDrag : UnZoomedTouchDrag;
+float TouchScriptNavy::zoomScale() const {
+    const kit::PlayerVitals* player = FPSPlayerComponent.get();
+    if (!player || !player->zoomed) return 1.0f;
+    const kit::SightZoom* sight = player->sightZoom.get();
+    float share = 1.0f;
+    if (sight) {
+        const float wide = std::tan(glm::radians(sight->defaultFov) * 0.5f);
+        const float scoped = std::tan(glm::radians(sight->targetFov()) * 0.5f);
+        if (wide > 0.0f && scoped > 0.0f) share = scoped / wide;
+    }
+    return settings.scopedSensitivity * share;
+}
+
+float TouchScriptNavy::degreesPerPixel() const {
+    return settings.sensitivity * zoomScale();
+}
+
+void TouchScriptNavy::turn(engine::Vec2 pixels) {
+    SmoothMouseLook* look = smoothMouseLook.get();
+    if (!look) return;
+    const float d = degreesPerPixel();
+    look->rotationX += pixels.x * d;
+    look->rotationY -= pixels.y * d * (settings.invertY ? -1.0f : 1.0f);
 }
 
 void TouchScriptNavy::OnTouchDown(engine::Vec2 position) {
@@ -34,15 +59,9 @@ void TouchScriptNavy::OnTouchDown(engine::Vec2 position) {
 }
 
 void TouchScriptNavy::OnTouchMoved(engine::Vec2 position) {
-    float dx = position.x - sx;
-    float dy = position.y - sy;
+    const engine::Vec2 moved{position.x - sx, position.y - sy};
     onTouchMovEvent.raise(position);
-    float divisor = currentTouchDrag();
-    // A divisor of 0 from level data would turn the rig by infinity and leave it broken for good.
-    if (SmoothMouseLook* look = smoothMouseLook.get(); look && divisor > 0) {
-        look->rotationX += dx / divisor;
-        look->rotationY -= dy / divisor;
-    }
+    turn(moved);
     sx = position.x;
     sy = position.y;
 }
@@ -51,16 +70,9 @@ void TouchScriptNavy::OnTouchUp(engine::Vec2 position) {
     onTouchEndEvent.raise(position);
 }
 
-void TouchScriptNavy::updateTouchDragWithSlider(float sliderValue) {
-    ZoomedTouchDrag = UnZoomedTouchDrag + (defaultZoomedTouchDrag - UnZoomedTouchDrag) * sliderValue;
-}
-
 void TouchScriptNavy::reflect(engine::Reflection<TouchScriptNavy>& r) {
-    r.field("ZoomedTouchDrag", &TouchScriptNavy::ZoomedTouchDrag)
-        .field("UnZoomedTouchDrag", &TouchScriptNavy::UnZoomedTouchDrag)
-        .field("FPSPlayerComponent", &TouchScriptNavy::FPSPlayerComponent)
-        .field("smoothMouseLook", &TouchScriptNavy::smoothMouseLook)
-        .method("updateTouchDragWithSlider", &TouchScriptNavy::updateTouchDragWithSlider);
+    r.field("FPSPlayerComponent", &TouchScriptNavy::FPSPlayerComponent)
+        .field("smoothMouseLook", &TouchScriptNavy::smoothMouseLook);
 }
 
 RIDGELINE_COMPONENT(TouchScriptNavy, "TouchScriptNavy");

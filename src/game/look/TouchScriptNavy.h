@@ -5,14 +5,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "game/look/LookSettings.h"
 #include "kit/PlayerVitals.h"
 
 namespace game {
 
 class SmoothMouseLook;
 
-// Turns successive finger positions on the look surface into yaw and pitch on the rig's SmoothMouseLook:
-// so many pixels of drag per degree, more while the scope is zoomed in.
+// Turns successive finger positions on the look surface into yaw and pitch on the rig's SmoothMouseLook,
+// at the player's look speed: so many degrees per pixel, fewer through the scope in proportion to its
+// field of view. The mouse and the pad turn the rig through the same `turn`.
 class TouchScriptNavy : public engine::Component {
 public:
     // The look surface's events, announced again to the look receiver.
@@ -20,23 +22,24 @@ public:
     static inline engine::Event<void(engine::Vec2)> onTouchMovEvent;
     static inline engine::Event<void(engine::Vec2)> onTouchEndEvent;
 
-    // Pixels of drag per degree of turn while zoomed; rewritten as the zoom slider moves.
-    float ZoomedTouchDrag = 50;
-    float UnZoomedTouchDrag = 5;
-    // Pixels per degree at full zoom; a copy of ZoomedTouchDrag taken on the first frame.
-    float defaultZoomedTouchDrag = 50;
     engine::Ref<kit::PlayerVitals> FPSPlayerComponent;
     engine::Ref<SmoothMouseLook> smoothMouseLook;
+    // The stored options, read on the first frame and whenever they change.
+    LookSettings settings;
     float sx = 0;
     float sy = 0;
 
     void OnTouchDown(engine::Vec2 position);
     void OnTouchMoved(engine::Vec2 position);
     void OnTouchUp(engine::Vec2 position);
-    // The zoom slider's value, 0 at the bottom to 1 at the top, while it is above 0.
-    void updateTouchDragWithSlider(float sliderValue);
-    // The pixels per degree that apply now.
-    float currentTouchDrag() const;
+
+    // Turns the rig as a drag of this many pixels (right and up positive) would.
+    void turn(engine::Vec2 pixels);
+    // Degrees per pixel that apply now.
+    float degreesPerPixel() const;
+    // 1 out of the scope; through it, the scoped sensitivity times the share of the unzoomed view the
+    // scope picture spans (at its centre), so a pixel moves the picture by the same share at every zoom.
+    float zoomScale() const;
 
     void start() override;
     void onDestroy() override;
@@ -44,6 +47,8 @@ public:
     static void reflect(engine::Reflection<TouchScriptNavy>& r);
 
 private:
+    void settingsChanged(const LookSettings& s) { settings = s; }
+
     bool subscribed_ = false;
 };
 

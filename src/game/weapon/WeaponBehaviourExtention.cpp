@@ -98,7 +98,6 @@ void WeaponBehaviourExtention::SliderController_onSliderValueChange(float slider
         if (in) in->zooming_now = true;
         if (WeaponBehavior* weapon = weaponBehaviorComponent.get())
             weapon->zoomFOV = defaultZoom - zoomDiff * sliderValue;
-        if (TouchScriptNavy* touch = touchScriptNavy.get()) touch->updateTouchDragWithSlider(sliderValue);
     } else {
         if (isZoom) {
             isZoom = false;

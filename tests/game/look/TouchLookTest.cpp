@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/look/CameraControl.h"
 #include "game/look/DesktopMouseLook.h"
+#include "game/look/LookSettings.h"
 #include "game/look/SmoothMouseLook.h"
 #include "game/look/TouchScriptNavy.h"
 #include "game/look/VeshFPSTouchesHandler.h"
@@ -105,8 +107,8 @@ TEST_F(TouchLook, TheFirstFrameFindsThePlayerThroughTheMainCamera) {
 
 struct DragCase {
     const char* label;
-    bool zoomed;
-    std::optional<float> slider;
+    float sensitivity;  // degrees per pixel, stored before the level starts
+    bool invertY;
     Vec2 by;
     float turnX;
     float turnY;
@@ -117,11 +119,11 @@ std::ostream& operator<<(std::ostream& os, const DragCase& c) {
 
 class Dragging : public TouchLook, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(Dragging, TurnsByPixelsPerDegree) {
+TEST_P(Dragging, TurnsByDegreesPerPixel) {
     const DragCase& c = GetParam();
+    engine::settings().setFloat(game::LookSettings::kSensitivityKey, c.sensitivity);
+    engine::settings().setInt(game::LookSettings::kInvertYKey, c.invertY ? 1 : 0);
     frame();
-    vitals->zoomed = c.zoomed;
-    if (c.slider) touch->updateTouchDragWithSlider(*c.slider);
     drag(c.by);
     EXPECT_NEAR(look->rotationX, c.turnX, 1e-3f);
     EXPECT_NEAR(look->rotationY, c.turnY, 1e-3f);
@@ -132,23 +134,37 @@ TEST_P(Dragging, TurnsByPixelsPerDegree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Dragging,
-    ::testing::Values(DragCase{"100 px right, unzoomed", false, {}, {100, 0}, 20, 0},
-                      DragCase{"100 px right, zoomed", true, {}, {100, 0}, 2, 0},
-                      DragCase{"50 px up lowers the pitch", false, {}, {0, 50}, 0, -10},
-                      DragCase{"55 px at half zoom", true, 0.5f, {55, 0}, 2, 0},
-                      DragCase{"slider at the top", true, 1.0f, {-100, 0}, -2, 0},
-                      DragCase{
-                          "the slider does not touch the unzoomed drag", false, 0.25f, {-60, -30}, -12, 6}));
+    ::testing::Values(DragCase{"100 px right at the default speed", 0.1f, false, {100, 0}, 10, 0},
+                      DragCase{"50 px up lowers the pitch", 0.1f, false, {0, 50}, 0, -5},
+                      DragCase{"a faster stored speed", 0.2f, false, {-60, -30}, -12, 6},
+                      DragCase{"inverted pitch", 0.1f, true, {0, 50}, 0, 5}));
 
-TEST_F(TouchLook, TheZoomSliderSetsThePixelsPerDegree) {
+TEST_F(TouchLook, AFingersDragGlidesToItsAngleButTheMouseLandsAtOnce) {
     frame();
-    for (auto [value, expected] : {std::pair{0.5f, 27.5f}, {1.0f, 50.0f}, {0.1f, 9.5f}}) {
-        touch->updateTouchDragWithSlider(value);
-        EXPECT_FLOAT_EQ(touch->ZoomedTouchDrag, expected) << value;
-    }
-    vitals->zoomed = true;
-    EXPECT_FLOAT_EQ(touch->currentTouchDrag(), 9.5f);
-    EXPECT_FLOAT_EQ(touch->defaultZoomedTouchDrag, 50.0f);
+    drag({100, 0});
+    const float afterFinger = rigYaw();
+    EXPECT_LT(afterFinger, 9.9f) << "the finger's turn is still easing in two frames after release";
+    frame(180);
+    look->rotationX = 0;
+    frame(180);
+
+    input->moveMouse({640, 360}).nextFrame().press("mouse 0").nextFrame();
+    for (int i = 0; i < 10; ++i) input->moveMouseBy({10, 0}).nextFrame();
+    input->release("mouse 0");
+    frame(12);
+    const float atRelease = rigYaw();
+    frame();
+    EXPECT_NEAR(atRelease, 10, 0.01f) << "the left-button drag has landed by its release";
+    EXPECT_NEAR(rigYaw(), atRelease, 1e-4f) << "and does not glide on";
+}
+
+TEST_F(TouchLook, AChangedSettingReachesTheLiveRig) {
+    frame();
+    game::LookSettings::storeSensitivity(0.3f);
+    game::LookSettings::storeInvertY(true);
+    drag({10, 10});
+    EXPECT_NEAR(look->rotationX, 3, 1e-4f);
+    EXPECT_NEAR(look->rotationY, 3, 1e-4f);
 }
 
 struct Limits {
@@ -189,7 +205,7 @@ TEST_F(TouchLook, TheLimitsHoldAndADragBackActsAtOnce) {
     frame();
     drag({400, 0});
     EXPECT_FLOAT_EQ(look->rotationX, 30);
-    drag({-100, 0});
+    drag({-200, 0});
     EXPECT_FLOAT_EQ(look->rotationX, 10)
         << "the stored angle was clamped, so the way back starts at the limit";
     drag({0, 300});
@@ -232,7 +248,7 @@ TEST_F(TouchLook, AtTimeScaleZeroTheRigWaitsAndTurnsOnResume) {
     frame();
     engine::Quat before = rig->transform().rotation();
     world.clock().setTimeScale(0);
-    drag({400, 0});
+    drag({800, 0});
     frame(30);
     EXPECT_FLOAT_EQ(look->rotationX, 80) << "not clamped while the game stands still";
     EXPECT_EQ(rig->transform().rotation(), before);
@@ -246,7 +262,6 @@ TEST_F(TouchLook, AtTimeScaleZeroTheRigWaitsAndTurnsOnResume) {
 
 struct MouseCase {
     const char* label;
-    bool zoomed;
     float sensitivity;
     bool invertY;
     Vec2 motion;  // pixels
@@ -259,13 +274,14 @@ std::ostream& operator<<(std::ostream& os, const MouseCase& c) {
 
 class MouseLook : public TouchLook, public ::testing::WithParamInterface<MouseCase> {};
 
-TEST_P(MouseLook, TurnsWhileTheRightButtonIsHeld) {
+TEST_P(MouseLook, TurnsWhileTheRightButtonIsHeldAndLandsAtOnce) {
     const MouseCase& c = GetParam();
-    mouse->setSensitivity(c.sensitivity);
-    mouse->setInvertY(c.invertY);
-    frame();
-    vitals->zoomed = c.zoomed;
+    game::LookSettings::storeSensitivity(c.sensitivity);
+    game::LookSettings::storeInvertY(c.invertY);
+    frame(120);
     input->moveMouseBy({40, 40}).nextFrame().press("mouse 1").nextFrame().moveMouseBy(c.motion).nextFrame();
+    frame(3);
+    EXPECT_NEAR(rigYaw(), c.turnX, 1e-3f) << "on the frame of the motion, no glide";
     input->release("mouse 1").nextFrame().moveMouseBy({40, 40});
     frame(5);
     EXPECT_NEAR(look->rotationX, c.turnX, 1e-4f);
@@ -274,21 +290,31 @@ TEST_P(MouseLook, TurnsWhileTheRightButtonIsHeld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MouseLook,
-    ::testing::Values(MouseCase{"unzoomed", false, 1, false, {100, 0}, 10, 0},
-                      MouseCase{"zoomed is finer as the drag is", true, 1, false, {100, 0}, 1, 0},
-                      MouseCase{"sensitivity", false, 2, false, {-50, 0}, -10, 0},
-                      MouseCase{"up looks up", false, 1, false, {0, 50}, 0, -5},
-                      MouseCase{"inverted", false, 1, true, {0, 50}, 0, 5}));
+    ::testing::Values(MouseCase{"a tenth of a degree per pixel", 0.1f, false, {100, 0}, 10, 0},
+                      MouseCase{"sensitivity", 0.2f, false, {-50, 0}, -10, 0},
+                      MouseCase{"up looks up", 0.1f, false, {0, 50}, 0, -5},
+                      MouseCase{"inverted", 0.1f, true, {0, 50}, 0, 5}));
 
-TEST_F(TouchLook, TheMouseSettingsAreStoredAndReadBack) {
-    engine::settings().setFloat(game::DesktopMouseLook::kSensitivityKey, 1.5f);
-    engine::settings().setInt(game::DesktopMouseLook::kInvertYKey, 1);
-    mouse->setEnabled(false);
-    mouse->setEnabled(true);
-    EXPECT_FLOAT_EQ(mouse->sensitivity, 1.5f);
-    EXPECT_TRUE(mouse->invertY);
-    mouse->setSensitivity(0.5f);
-    EXPECT_FLOAT_EQ(store.reopen()->getFloat(game::DesktopMouseLook::kSensitivityKey, -1), 0.5f);
+TEST_F(TouchLook, TheLookSettingsAreStoredAndBadValuesFallBackWithALogLine) {
+    game::LookSettings::storeSensitivity(0.25f);
+    game::LookSettings::storeScopedSensitivity(1.5f);
+    game::LookSettings::storeInvertY(true);
+    auto next = store.reopen();
+    EXPECT_FLOAT_EQ(next->getFloat(game::LookSettings::kSensitivityKey, -1), 0.25f);
+    EXPECT_FLOAT_EQ(next->getFloat(game::LookSettings::kScopedSensitivityKey, -1), 1.5f);
+    EXPECT_EQ(next->getInt(game::LookSettings::kInvertYKey, -1), 1);
+
+    engine::settings().setFloat(game::LookSettings::kSensitivityKey, 40.0f);
+    engine::settings().setString(game::LookSettings::kScopedSensitivityKey, "fast");
+    engine::settings().setInt(game::LookSettings::kInvertYKey, 7);
+    engine::log::Capture log;
+    const game::LookSettings s = game::LookSettings::load();
+    EXPECT_FLOAT_EQ(s.sensitivity, game::LookSettings::kDefaultSensitivity);
+    EXPECT_FLOAT_EQ(s.scopedSensitivity, game::LookSettings::kDefaultScopedSensitivity);
+    EXPECT_FALSE(s.invertY);
+    EXPECT_TRUE(log.contains("'LookSensitivity' = 40 is outside"));
+    EXPECT_TRUE(log.contains("'ScopedSensitivity' is not a number"));
+    EXPECT_TRUE(log.contains("'InvertY' = 7 is outside"));
 }
 
 TEST_F(TouchLook, ALeftButtonDragTurnsOnceEvenWhileTheMouseLooks) {
@@ -297,7 +323,7 @@ TEST_F(TouchLook, ALeftButtonDragTurnsOnceEvenWhileTheMouseLooks) {
     for (int i = 0; i < 10; ++i) input->moveMouseBy({10, 0}).nextFrame();
     input->release("mouse 0").release("mouse 1");
     frame(15);
-    EXPECT_NEAR(look->rotationX, 20, 1e-3f) << "the drag's 20 degrees, without the mouse motion's 10 on top";
+    EXPECT_NEAR(look->rotationX, 10, 1e-3f) << "the drag's 10 degrees, without the mouse motion's 10 on top";
 }
 
 }  // namespace

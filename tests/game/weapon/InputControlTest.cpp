@@ -180,7 +180,8 @@ TEST_F(InputControlTest, TheLookStickAcceleratesWithTheSmoothedFrameTime) {
     input->setAxis("pad rightx", 0.5f).moveMouseBy({30, 0});
     frame();
     float stick = 0.35f / 0.85f;
-    EXPECT_NEAR(control->lookX, 30 * 0.1f + stick * stick * world.clock().smoothDeltaTime() * 60, 1e-4f);
+    // "Mouse X" reads pixels.
+    EXPECT_NEAR(control->lookX, 30.0f + stick * stick * world.clock().smoothDeltaTime() * 60, 1e-4f);
 }
 
 TEST_F(InputControlTest, TheOnScreenFireButtonHoldsUntilItsUp) {

@@ -11,6 +11,7 @@
 #include "kit/SightZoom.h"
 #include "kit/WeaponRack.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace shot_test {
@@ -71,7 +72,8 @@ TEST_F(ScopeExtension, TheSliderSweepsTheFieldOfViewFromTheDefaultLessFifteenToT
     frame();
     EXPECT_TRUE(vitals->zoomed) << "the input's zoom hold zooms the kit's player";
     EXPECT_FLOAT_EQ(sightZoom->targetFov(), 25.0f);
-    EXPECT_FLOAT_EQ(touch->currentTouchDrag(), 27.5f) << "pixels per degree at half travel";
+    EXPECT_NEAR(touch->zoomScale(), std::tan(glm::radians(12.5f)) / std::tan(glm::radians(30.0f)), 1e-5f)
+        << "the look slows with the scope picture's span";
 }
 
 TEST_F(ScopeExtension, AboveTheBottomTheScopeShowsTheGunCameraHidesAndTheRigBreathes) {
@@ -135,7 +137,6 @@ TEST_P(ScopeExtensionWithout, SkipsOnlyWhatDependsOnTheMissingPiece) {
     EXPECT_FLOAT_EQ(gun->zoomFOV, 25.0f);
     EXPECT_TRUE(input->zooming_now);
     EXPECT_EQ(breathing(), c.withTouch);
-    EXPECT_FLOAT_EQ(touch->ZoomedTouchDrag, c.withTouch ? 27.5f : 50.0f);
     EXPECT_EQ(scope->activeSelf(), c.withScope);
     EXPECT_EQ(lens->activeSelf(), !c.withScope);
 }
