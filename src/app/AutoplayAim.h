@@ -52,7 +52,8 @@ private:
 
     engine::ScriptedInput& input_;
     int finger_;
-    engine::Vec2 pixelsPerDegree_{5.0f, 5.0f};
+    // The game's default look speed, a tenth of a degree per pixel, until the drags tell better.
+    engine::Vec2 pixelsPerDegree_{10.0f, 10.0f};
     engine::Vec2 lastAngles_{0.0f};
     double lastTime_ = 0;
     bool seen_ = false;
