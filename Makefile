@@ -30,5 +30,22 @@ bench: build
 soak: build
 	@scripts/soak $(BUILD_DIR) $(SOAK_ARGS)
 
+# Install, uninstall and the Debian package; PREFIX and DESTDIR as usual.
+PREFIX ?= /usr/local
+.PHONY: install uninstall package
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+uninstall: build
+	@bash scripts/uninstall $(BUILD_DIR) $(PREFIX)
+
+# The .deb lands in $(BUILD_DIR); lintian must find no error in it.
+package: build
+	@bash scripts/install-deps package
+	@rm -f $(BUILD_DIR)/ridgeline_*.deb
+	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error $(BUILD_DIR)/ridgeline_*.deb
+
 clean:
 	@rm -rf build

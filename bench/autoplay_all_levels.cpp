@@ -3,9 +3,8 @@
 #include "app/Application.h"
 #include "app/AutoplayLevels.h"
 #include "app/AutoplayRunner.h"
-#include "app/BuildInfo.h"
+#include "app/DataLocation.h"
 #include "app/LevelStart.h"
-#include "engine/platform/Paths.h"
 #include "game/state/SessionManager.h"
 #include "support/Summary.h"
 
@@ -73,7 +72,7 @@ bool playOnce(int level, const std::string& mode, int& reached) {
 }
 
 void BM_AutoplayAllLevels(benchmark::State& state) {
-    const auto levels = app::AutoplayLevels::populated(engine::defaultDataDir(app::sourceDataDir()));
+    const auto levels = app::AutoplayLevels::populated(app::defaultGameDataDir());
     if (levels.empty()) {
         state.SkipWithError("no level lists targets");
         return;

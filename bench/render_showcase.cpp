@@ -1,4 +1,4 @@
-#include "app/BuildInfo.h"
+#include "app/DataLocation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Resources.h"
@@ -37,8 +37,7 @@ struct Showcase {
     engine::RenderSystem* render = nullptr;
 
     bool open(benchmark::State& state) {
-        const char* data = std::getenv("RIDGELINE_DATA_DIR");
-        engine::Resources::setDataDir(data ? std::string(data) : app::sourceDataDir());
+        engine::Resources::setDataDir(app::defaultGameDataDir());
         engine::RenderOptions options;
         options.backend = engine::RenderBackend::Offscreen;
         options.width = kWidth;

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/BuildInfo.h"
+#include "app/DataLocation.h"
 #include "app/Modules.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,9 +41,13 @@ void Application::setReportExtender(std::function<void(nlohmann::json&)> extend)
 }
 
 bool Application::init(std::string& error) {
-    dataDir_ = options_.dataDir.empty() ? engine::defaultDataDir(sourceDataDir()) : std::filesystem::path(options_.dataDir);
+    dataDir_ = options_.dataDir.empty() ? defaultGameDataDir() : std::filesystem::path(options_.dataDir);
+    if (dataDir_.empty()) {
+        error = "cannot tell which folder the game runs from (is /proc mounted?); --data-dir names the data";
+        return false;
+    }
     if (!std::filesystem::is_directory(dataDir_)) {
-        error = "data directory " + dataDir_.string() + " does not exist";
+        error = "data directory " + dataDir_.string() + " does not exist (--data-dir names another)";
         return false;
     }
     saveDir_ = options_.saveDir.empty() ? engine::defaultSaveDir() : std::filesystem::path(options_.saveDir);

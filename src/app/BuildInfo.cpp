@@ -3,6 +3,5 @@
 namespace app {
 
 std::string version() { return RIDGELINE_VERSION; }
-std::string sourceDataDir() { return RIDGELINE_SOURCE_DATA_DIR; }
 
 }  // namespace app

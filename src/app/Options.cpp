@@ -19,7 +19,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--dt", o.dt, "Frame time of headless runs, in seconds")->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--scene", o.scene, "Start in this scene instead of the splash screen");
     cli.add_option("--save-dir", o.saveDir, "Where the save file lives (default $XDG_DATA_HOME/ridgeline)");
-    cli.add_option("--data-dir", o.dataDir, "Where the game data lives");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Where the game data lives (default ../share/ridgeline from the binary)");
     cli.add_option("--report", o.report, "Print a report when the run ends")->check(CLI::IsMember({"json"}));
     cli.add_option("--screenshot", o.screenshotPath,
                    "Save a PNG of the frame after --after seconds, then exit");

@@ -1,4 +1,4 @@
-#include "app/BuildInfo.h"
+#include "app/DataLocation.h"
 #include "game/state/Constants.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
@@ -57,8 +57,7 @@ void PrintTo(const Road& road, std::ostream* os) {
 }
 
 std::string dataDir() {
-    const char* dir = std::getenv("RIDGELINE_DATA_DIR");
-    return dir && *dir ? dir : app::sourceDataDir();
+    return app::defaultGameDataDir().string();
 }
 
 std::vector<Road> completeRoads() {

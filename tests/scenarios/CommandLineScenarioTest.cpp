@@ -1,4 +1,4 @@
-#include "app/BuildInfo.h"
+#include "app/DataLocation.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -17,8 +17,7 @@ using testing_support::GameProcess;
 using testing_support::TempDir;
 
 std::string dataDir() {
-    const char* dir = std::getenv("RIDGELINE_DATA_DIR");
-    return dir && *dir ? dir : app::sourceDataDir();
+    return app::defaultGameDataDir().string();
 }
 
 std::string readAll(const std::filesystem::path& file) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
-#include "app/BuildInfo.h"
+#include "app/DataLocation.h"
 #include "app/LevelStart.h"
 #include "app/Options.h"
 #include "app/ScriptedPresses.h"
@@ -135,8 +135,7 @@ public:
 private:
     static std::string chooseDataDir(std::string dataDir) {
         if (!dataDir.empty()) return dataDir;
-        if (const char* env = std::getenv("RIDGELINE_DATA_DIR"); env && *env) return env;
-        return app::sourceDataDir();
+        return app::defaultGameDataDir().string();
     }
     // A new game: session state and services as a fresh process has them, input from a script.
     void prepare();

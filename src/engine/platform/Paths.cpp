@@ -47,4 +47,10 @@ fs::path defaultDataDir(const fs::path& fallback) {
     return fromEnv.empty() ? fallback : fs::path(fromEnv);
 }
 
+fs::path executableDir() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path{} : self.parent_path();
+}
+
 }  // namespace engine
