@@ -42,15 +42,17 @@ TEST(MenuStartScenario, AnEmptySaveStartsOnTheMenuWithMusicAndTheWelcomeBonus) {
         startGame(game);
         EXPECT_TRUE(game.isActive(kMainMenu));
         EXPECT_TRUE(menuMusicPlaying());
-        EXPECT_TRUE(game.isActive(kWelcome));
         EXPECT_EQ(game.storedInt(Constants::coins), 0);
 
+        // The welcome popup waits behind the menu's advert, the first daily bonus behind the popup.
         ASSERT_TRUE(closeAdvert(game));
-        // The first daily bonus comes a second in, over the welcome popup; this player closes it.
-        ASSERT_TRUE(game.stepUntil([&] { return game.isActive(kDailyBonus); }, 3));
-        ASSERT_TRUE(game.press("TAG_BTN_DAILY_BONUS_CLOSE"));
+        game.frame();
+        EXPECT_TRUE(game.isActive(kWelcome));
         ASSERT_TRUE(game.press("TAG_BTN_WELCOME_COLLECT"));
         EXPECT_FALSE(game.isActive(kWelcome));
+        // This player closes the daily bonus without taking it.
+        ASSERT_TRUE(game.stepUntil([&] { return game.isActive(kDailyBonus); }, 3));
+        ASSERT_TRUE(game.press("TAG_BTN_DAILY_BONUS_CLOSE"));
         EXPECT_EQ(game.storedInt(Constants::coins), 1000);
         EXPECT_EQ(game.text("/HeaderFooter/Header/Coins/Value"), "1000");
         EXPECT_EQ(game.errorsLogged(), 0u) << game.log().text();

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/AdSlot.h"
+#include "game/services/Modal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +28,13 @@ void setText(const engine::Ref<engine::Text>& text, const std::string& s) {
 bool AdOverlay::showInterstitial(int placement) {
     if (!interstitial || interstitialShowing() || world().clock().realTime() < nextInterstitialAt_)
         return false;
+    if (auto* modal = interstitial->getComponent<Modal>(); modal && modal->waitingTurn()) return false;
     setText(interstitialPlacement, "Placement " + std::to_string(placement));
+    if (interstitialClose) interstitialClose->setInteractable(false);
+    countingDown_ = false;
+    // The card may have to wait behind another modal; its countdown starts once it is seen.
     interstitial->setActive(true);
-    restartSequence("InterstitialCountdown", InterstitialCountdown());
+    startCountdownWhenShown();
     return true;
 }
 
@@ -37,9 +42,16 @@ bool AdOverlay::interstitialShowing() const {
     return activeIn(interstitial);
 }
 
+void AdOverlay::startCountdownWhenShown() {
+    if (countingDown_ || !interstitialShowing()) return;
+    countingDown_ = true;
+    restartSequence("InterstitialCountdown", InterstitialCountdown());
+}
+
 void AdOverlay::CloseInterstitial() {
     if (!interstitialShowing()) return;
     stopSequence("InterstitialCountdown");
+    countingDown_ = false;
     interstitial->setActive(false);
     nextInterstitialAt_ = world().clock().realTime() + interstitialInterval;
 }
@@ -93,8 +105,10 @@ bool AdOverlay::placeInSlot(engine::RectTransform& rect, engine::Vec2 wantedPixe
     return true;
 }
 
-// Every frame, since the slot moves with the screen's size and the screens that come and go.
+// Every frame, since a waiting card may have come up and the slot moves with the screen's size and
+// with the screens that come and go.
 void AdOverlay::lateUpdate() {
+    startCountdownWhenShown();
     const float pixelsPerDp = engine::Screen::dpi() / kDpUnitsPerInch;
     bool large = false;
     if (engine::RectTransform* rect = largeBanner.get()) {

@@ -33,7 +33,7 @@ public:
     float interstitialInterval = 0;
     int rewardedSeconds = 5;
 
-    // False when a card is already up or none is available yet.
+    // False when a card is already up or waiting, or none is available yet.
     bool showInterstitial(int placement);
     bool interstitialShowing() const;
     void CloseInterstitial();
@@ -56,12 +56,14 @@ public:
 
 private:
     engine::Sequence InterstitialCountdown();
+    void startCountdownWhenShown();
     engine::Sequence RewardedCountdown(std::function<void()> completed);
 
     // Lays a banner out in the slot, as large as asked or as fits; false when there is none.
     bool placeInSlot(engine::RectTransform& banner, engine::Vec2 wantedPixels);
 
     double nextInterstitialAt_ = 0;
+    bool countingDown_ = false;
     bool bannerWanted_ = false;
     // The ordinary banner's size as laid out in the prefab, taken as density-independent units.
     engine::Vec2 bannerDp_{0};

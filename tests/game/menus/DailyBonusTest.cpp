@@ -1,4 +1,5 @@
 #include "game/menus/SceneWorld.h"
+#include "game/services/Services.h"
 
 #include "engine/motion/Tweens.h"
 #include "engine/platform/DateTime.h"
@@ -46,6 +47,8 @@ TEST_F(DailyBonusTest, TheFirstRunOffersTheFirstBonusAfterASecond) {
     engine::DateTime::setNowOverride(kStart);
     storeInt(Constants::WELCOME_BONUS, 1);
     storeInt(Constants::rateUs, 1);
+    // No advert for the popup to wait behind.
+    storeInt(game::Services::kEnabledKey, 0);
     load("MenuScene");
     seconds(0.9f);
     EXPECT_FALSE(offered());

@@ -42,17 +42,21 @@ TEST_F(MenuSceneTest, FirstStartPaysTheWelcomeBonusOnceWhenCollected) {
     load("MenuScene");
     EXPECT_TRUE(shown(kMainMenu));
     EXPECT_TRUE(musicPlaying());
-    ASSERT_TRUE(shown(kWelcome));
-    // Written when shown: leaving with the popup open forfeits the coins.
+    // Written when raised: leaving with the popup open forfeits the coins.
     EXPECT_EQ(storedInt(Constants::WELCOME_BONUS), 1);
     EXPECT_EQ(storedInt(Constants::coins), 0);
 
+    // The popup waits behind the menu's advert, the first daily bonus behind the popup.
+    EXPECT_FALSE(shown(kWelcome));
     ASSERT_TRUE(closeAdvert());
-    // The first daily bonus is offered a second in, over the welcome popup.
-    ASSERT_TRUE(shown("Popups/Daily Bonus/Daily Bonus Popup"));
-    ASSERT_TRUE(press("TAG_BTN_DAILY_BONUS_CLOSE"));
+    frames(1);
+    ASSERT_TRUE(shown(kWelcome));
+    EXPECT_FALSE(shown("Popups/Daily Bonus/Daily Bonus Popup"));
     ASSERT_TRUE(press("TAG_BTN_WELCOME_COLLECT"));
     EXPECT_FALSE(shown(kWelcome));
+    frames(1);
+    ASSERT_TRUE(shown("Popups/Daily Bonus/Daily Bonus Popup"));
+    ASSERT_TRUE(press("TAG_BTN_DAILY_BONUS_CLOSE"));
     EXPECT_EQ(storedInt(Constants::coins), 1000);
     EXPECT_EQ(text("HeaderFooter/Header/Coins/Value"), "1000");
 

@@ -220,11 +220,13 @@ TEST_F(AdsServicesTest, TheBackKeyExitDialogAsksToQuit) {
     EXPECT_TRUE(dialogs().exitDialogShowing());
     EXPECT_EQ(text("ServiceOverlay/Exit Dialog/Panel/Title"), "Quit Ridgeline?");
     EXPECT_EQ(interstitialRequests(), (std::vector<int>{0}));
-    // The native dialog comes over the advert.
-    EXPECT_TRUE(overlay().interstitialShowing());
+    // The dialog was raised first: the advert waits until it is answered.
+    EXPECT_FALSE(overlay().interstitialShowing());
     ASSERT_TRUE(press("TAG_BTN_EXIT_QUIT"));
     EXPECT_EQ(quitRequests(), 1);
     EXPECT_FALSE(dialogs().exitDialogShowing());
+    frames(1);
+    EXPECT_TRUE(overlay().interstitialShowing());
 }
 
 TEST_F(AdsServicesTest, TurningTheServicesOffSilencesAdvertsAndAnalytics) {
