@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-run: build
+# Only the game and the libraries it links: the tests and benchmarks wait for `make test`.
+run: configure
+	@cmake --build --preset $(PRESET) --target ridgeline
 	@./$(BUILD_DIR)/ridgeline $(ARGS)
 
 test: build

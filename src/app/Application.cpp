@@ -53,7 +53,6 @@ bool Application::init(std::string& error) {
     saveDir_ = options_.saveDir.empty() ? engine::defaultSaveDir() : std::filesystem::path(options_.saveDir);
     stateDir_ = options_.saveDir.empty() ? engine::defaultStateDir() : saveDir_ / "logs";
 
-    if (options_.headless) engine::log::setConsoleLevelWarn();
     engine::log::openFile(stateDir_.string());
     game::Services::setStateDir(stateDir_);
     engine::Resources::setDataDir(dataDir_);
@@ -61,13 +60,16 @@ bool Application::init(std::string& error) {
     engine::Random::seed(options_.seed);
 
     world_ = std::make_unique<engine::World>();
-    scenes_ = &engine::installScenes(*world_, [](const std::string& name) { return dataFile("scenes/" + name); });
+    scenes_ =
+        &engine::installScenes(*world_, [](const std::string& name) { return dataFile("scenes/" + name); });
     engine::SceneLoader::setPrefabLocator([](const std::string& name) { return dataFile(name); });
     installModules(*world_, options_);
     return true;
 }
 
-std::string Application::firstSceneName() const { return options_.scene.empty() ? "SplashScene" : options_.scene; }
+std::string Application::firstSceneName() const {
+    return options_.scene.empty() ? "SplashScene" : options_.scene;
+}
 
 bool Application::loadFirstScene(std::string& error) {
     std::string name = firstSceneName();

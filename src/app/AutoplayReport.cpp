@@ -10,7 +10,6 @@ namespace app {
 void AutoplayReport::extend(nlohmann::json& report, const AutoplayBot& bot) {
     if (report.value("outcome", std::string("running")) == "running") report["outcome"] = "timeout";
     report["sought"] = bot.goal().soughtName();
-    report["shots"] = bot.shots();
     report["bullet_time"] = report.value("bullet_time", false) || bot.sawBulletTime();
     report["zoomed"] = bot.zoomed();
     report["reached"] = reached(report, bot);

@@ -9,6 +9,7 @@
 #include "game/state/Constants.h"
 #include "game/state/EconomyManager.h"
 #include "game/state/SessionManager.h"
+#include "game/weapon/WeaponBehavior.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ struct LevelFacts {
     std::string outcome = "running";
     std::optional<std::string> hint;
     int kills = 0;
+    int shots = 0;
     int headShots = 0;
     int bodyShots = 0;
     bool bulletTime = false;
@@ -41,11 +43,17 @@ bool screenShown(const engine::Ref<game::LevelCompleteFail>& screen) {
     return screen && screen->gameObject().activeInHierarchy();
 }
 
+// Counts every round the weapon fires, whoever pulled the trigger (a person, a script or the bot);
+// a new gameplay scene (retry, next level) starts the count again, as it does the kills.
 class LevelWatcher : public engine::System {
 public:
+    LevelWatcher() { game::WeaponBehavior::onFireOneShot.add(this, &LevelWatcher::countShot); }
+    ~LevelWatcher() override { game::WeaponBehavior::onFireOneShot.remove(this, &LevelWatcher::countShot); }
+
     void lateUpdate(engine::World&) override {
         game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
         if (!gpm) return;
+        followLevel(gpm);
         LevelFacts& f = facts();
         f.ran = true;
         f.level = game::SessionManager::currentLevelNumber();
@@ -63,6 +71,20 @@ public:
         f.coinsPaid = complete ? EconomyManager::coins(f.level) : 0;
         f.xpPaid = complete ? EconomyManager::xp(f.level) : 0;
     }
+
+private:
+    void followLevel(const game::GamePlayManager* gpm) {
+        if (gpm == level_) return;
+        level_ = gpm;
+        facts().shots = 0;
+    }
+
+    void countShot() {
+        followLevel(game::GamePlayManager::gpm.get());
+        ++facts().shots;
+    }
+
+    const game::GamePlayManager* level_ = nullptr;
 };
 
 }  // namespace
@@ -112,8 +134,7 @@ void LevelStart::extendReport(nlohmann::json& report) {
     report["outcome"] = f.outcome;
     report["hint"] = f.hint ? nlohmann::json(*f.hint) : nlohmann::json(nullptr);
     report["kills"] = f.kills;
-    // Shots are not counted by anything yet.
-    report["shots"] = nullptr;
+    report["shots"] = f.shots;
     report["head_shots"] = f.headShots;
     report["body_shots"] = f.bodyShots;
     report["bullet_time"] = f.bulletTime;

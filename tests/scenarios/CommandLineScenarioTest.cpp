@@ -62,6 +62,10 @@ TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesRe
                                         "TAG_BTN_PAUSE_RESUME",
                                         "--at",
                                         "2.5",
+                                        "--press",
+                                        "FireButton",
+                                        "--at",
+                                        "2.8",
                                         "--report",
                                         "json",
                                         "--save-dir",
@@ -75,6 +79,7 @@ TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesRe
     EXPECT_EQ((*report)["mode"], "night");
     EXPECT_EQ((*report)["outcome"], "running");
     EXPECT_TRUE((*report)["hint"].is_null());
+    EXPECT_EQ((*report)["shots"], 1) << "counted from the gun, with no bot playing";
     // 8 s of frames: 5 s of loading, then the level, with the half second between pause and resume
     // standing still. The presses kept counting through the pause, or the resume would never have come.
     EXPECT_NEAR((*report)["game_seconds"].get<double>(), 7.5, 0.05);
@@ -83,6 +88,9 @@ TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesRe
     EXPECT_NE(log.find("Scripted press: 'TAG_BTN_OBJECTIVE_START'"), std::string::npos);
     EXPECT_NE(log.find("Scripted press: 'TAG_BTN_PAUSE_RESUME'"), std::string::npos);
     EXPECT_EQ(log.find("no active button"), std::string::npos) << log;
+    // The terminal is for problems; the chatter stays in the log file.
+    EXPECT_EQ(run.err.find("Loading complete"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Scripted press"), std::string::npos) << run.err;
 }
 
 // The game in a window (SDL's offscreen one under the test environment): none when it cannot open one.

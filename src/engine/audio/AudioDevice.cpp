@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullVoice.h"
 #include "engine/audio/OpenAlVoice.h"
+#include "engine/core/LibraryOutput.h"
 #include "engine/core/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -67,8 +68,12 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::openDevice(const AudioOptions& options, std::string& why) {
     const char* wanted = options.deviceName.empty() ? nullptr : options.deviceName.c_str();
-    al_->device = alcOpenDevice(wanted);
-    if (!al_->device && wanted && options.output == AudioOutput::Auto) al_->device = alcOpenDevice(nullptr);
+    // OpenAL and the ALSA library it loads print their own error lines while looking for a device.
+    routeLibraryOutput("audio library", [&] {
+        al_->device = alcOpenDevice(wanted);
+        if (!al_->device && wanted && options.output == AudioOutput::Auto)
+            al_->device = alcOpenDevice(nullptr);
+    });
     if (!al_->device) {
         // OpenAL's error code here is meaningless (it reports out of memory), so it is left out.
         why = wanted ? "cannot open '" + options.deviceName + "'" : "cannot open the default device";

@@ -21,9 +21,10 @@ spdlog::logger& logger() {
     static std::shared_ptr<spdlog::logger> instance = [] {
         // stderr keeps stdout clean for the JSON report of headless runs.
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        console->set_level(spdlog::level::warn);
         auto l = std::make_shared<spdlog::logger>("ridgeline", console);
         l->set_pattern("[%H:%M:%S.%e] [%l] %v");
-        l->set_level(spdlog::level::info);
+        l->set_level(spdlog::level::debug);
         l->flush_on(spdlog::level::warn);
         return l;
     }();
@@ -36,6 +37,11 @@ void capture(std::string_view level, std::string_view text) {
 }
 
 }  // namespace
+
+void debug(std::string_view text) {
+    capture("debug", text);
+    logger().debug("{}", text);
+}
 
 void info(std::string_view text) {
     capture("info", text);
@@ -53,8 +59,12 @@ void error(std::string_view text) {
     logger().error("{}", text);
 }
 
-std::size_t errorCount() { return errors.load(); }
-void resetErrorCount() { errors = 0; }
+std::size_t errorCount() {
+    return errors.load();
+}
+void resetErrorCount() {
+    errors = 0;
+}
 
 void openFile(const std::string& dir) {
     std::error_code ec;
@@ -62,18 +72,10 @@ void openFile(const std::string& dir) {
     try {
         auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(dir + "/ridgeline.log",
                                                                            2 * 1024 * 1024, 3);
-        file->set_level(spdlog::level::info);
+        file->set_level(spdlog::level::debug);
         logger().sinks().push_back(file);
     } catch (const spdlog::spdlog_ex& e) {
         warn(std::string("log file unavailable: ") + e.what());
-    }
-}
-
-void setConsoleLevelWarn() {
-    for (auto& sink : logger().sinks()) {
-        if (std::dynamic_pointer_cast<spdlog::sinks::stderr_color_sink_mt>(sink)) {
-            sink->set_level(spdlog::level::warn);
-        }
     }
 }
 
@@ -92,6 +94,8 @@ std::string Capture::text() const {
     return buffer_;
 }
 
-bool Capture::contains(std::string_view needle) const { return text().find(needle) != std::string::npos; }
+bool Capture::contains(std::string_view needle) const {
+    return text().find(needle) != std::string::npos;
+}
 
 }  // namespace engine::log

@@ -9,13 +9,20 @@
 namespace engine {
 
 // The debug log. Game texts are written verbatim (they may carry markup such as "<color=red>").
-// Error lines are counted so that headless reports can say how many happened.
+// Error lines are counted so that headless reports can say how many happened. The terminal shows
+// warnings and errors only; the log file also keeps info and debug lines.
 namespace log {
 
+// Chatter that helps whoever reads the log file and nobody at the terminal.
+void debug(std::string_view text);
 void info(std::string_view text);
 void warn(std::string_view text);
 void error(std::string_view text);
 
+template <typename... Args>
+void debugf(fmt::format_string<Args...> f, Args&&... args) {
+    debug(fmt::format(f, std::forward<Args>(args)...));
+}
 template <typename... Args>
 void infof(fmt::format_string<Args...> f, Args&&... args) {
     info(fmt::format(f, std::forward<Args>(args)...));
@@ -34,8 +41,6 @@ void resetErrorCount();
 
 // Adds a rotating file sink under `dir`; the console sink is always present.
 void openFile(const std::string& dir);
-// Console output off, for tests and headless runs that print a JSON report on stdout.
-void setConsoleLevelWarn();
 
 // Lines seen since the last call, for tests that check what was logged.
 struct Capture {

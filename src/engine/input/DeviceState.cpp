@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kPointerButton = "mouse 0";
+constexpr std::string_view kPointerButton = DeviceState::kPointerKey;
 
 bool hasUpper(std::string_view s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isupper(c) != 0; });
@@ -20,7 +20,13 @@ bool DeviceState::contains(const KeySet& set, std::string_view key) {
     return hasUpper(key) ? set.contains(asciiLower(key)) : set.contains(key);
 }
 
+void DeviceState::claim(std::string_view key) {
+    std::string k = asciiLower(key);
+    if (held_.contains(k) || pressed_.contains(k)) claimed_.insert(std::move(k));
+}
+
 void DeviceState::beginFrame() {
+    std::erase_if(claimed_, [this](const std::string& k) { return !held_.contains(k); });
     pressed_.clear();
     released_.clear();
     mouseDelta_ = Vec2(0);
@@ -45,7 +51,7 @@ void DeviceState::apply(const InputEvent& e) {
             mousePosition_ = e.position;
             mouseDelta_ += e.delta;
             if (mousePointerDown_)
-                pointerEvents_.push_back({kMousePointer, PointerInput::Phase::Move, e.position});
+                pointerEvents_.push_back({kMousePointer, PointerInput::Phase::Move, e.position, true});
             break;
         case InputEvent::Kind::Wheel:
             wheel_ += e.value;
@@ -73,7 +79,7 @@ void DeviceState::keyDown(const std::string& key) {
     pressed_.insert(key);
     if (key == kPointerButton && !anyFingerDown() && !mousePointerDown_) {
         mousePointerDown_ = true;
-        pointerEvents_.push_back({kMousePointer, PointerInput::Phase::Down, mousePosition_});
+        pointerEvents_.push_back({kMousePointer, PointerInput::Phase::Down, mousePosition_, true});
     }
 }
 
@@ -82,7 +88,7 @@ void DeviceState::keyUp(const std::string& key) {
     released_.insert(key);
     if (key == kPointerButton && mousePointerDown_) {
         mousePointerDown_ = false;
-        pointerEvents_.push_back({kMousePointer, PointerInput::Phase::Up, mousePosition_});
+        pointerEvents_.push_back({kMousePointer, PointerInput::Phase::Up, mousePosition_, true});
     }
 }
 

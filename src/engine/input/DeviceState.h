@@ -16,6 +16,7 @@ namespace engine {
 class DeviceState {
 public:
     static constexpr int kMousePointer = 0;
+    static constexpr std::string_view kPointerKey = "mouse 0";
 
     // Clears this frame's edges, motion and ended touches; call before applying the frame's events.
     void beginFrame();
@@ -25,6 +26,13 @@ public:
     bool keyHeld(std::string_view key) const { return contains(held_, key); }
     bool keyPressed(std::string_view key) const { return contains(pressed_, key); }
     bool keyReleased(std::string_view key) const { return contains(released_, key); }
+    // Keys that went down this frame, lower case.
+    const std::set<std::string, std::less<>>& pressedKeys() const { return pressed_; }
+
+    // The UI took this key's current press: claimed keys stay claimed until the frame after their
+    // release, so the press, the hold and the release are all the UI's. Keys not down are ignored.
+    void claim(std::string_view key);
+    bool keyClaimed(std::string_view key) const { return contains(claimed_, key); }
 
     Vec2 mousePosition() const { return mousePosition_; }
     Vec2 mouseDelta() const { return mouseDelta_; }
@@ -46,6 +54,7 @@ private:
     KeySet held_;
     KeySet pressed_;
     KeySet released_;
+    KeySet claimed_;
     Vec2 mousePosition_{0};
     Vec2 mouseDelta_{0};
     float wheel_ = 0;

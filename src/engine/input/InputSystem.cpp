@@ -60,28 +60,40 @@ void InputSystem::frameStart(World&) {
     events_.clear();
     if (source_) source_->poll(events_);
     for (const InputEvent& e : events_) devices_.apply(e);
+    for (auto& [name, state] : buttons_) state.heldBefore = state.held;
     settleButtons();
     settleAxes();
 }
 
+void InputSystem::claimKey(std::string_view key) {
+    if (devices_.keyClaimed(key)) return;
+    devices_.claim(key);
+    settleButtons();
+    settleAxes();
+}
+
+bool InputSystem::heldFree(const std::string& key) const {
+    return devices_.keyHeld(key) && !devices_.keyClaimed(key);
+}
+
 bool InputSystem::anyHeld(const std::vector<std::string>& keys) const {
-    return std::any_of(keys.begin(), keys.end(),
-                       [this](const std::string& k) { return devices_.keyHeld(k); });
+    return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return heldFree(k); });
 }
 
 bool InputSystem::anyPressed(const std::vector<std::string>& keys) const {
-    return std::any_of(keys.begin(), keys.end(),
-                       [this](const std::string& k) { return devices_.keyPressed(k); });
+    return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) {
+        return devices_.keyPressed(k) && !devices_.keyClaimed(k);
+    });
 }
 
+// Settled from the state the previous frame ended with, so a claim made later in the frame can settle again.
 void InputSystem::settleButtons() {
     for (const auto& [name, keys] : bindings_.buttons) {
         ButtonState& s = buttons_[name];
-        bool wasHeld = s.held;
         s.held = anyHeld(keys);
         // A second key of an already held button is no new press; a tap inside one frame still is one.
-        s.pressed = !wasHeld && (s.held || anyPressed(keys));
-        s.released = (wasHeld && !s.held) || (s.pressed && !s.held);
+        s.pressed = !s.heldBefore && (s.held || anyPressed(keys));
+        s.released = (s.heldBefore && !s.held) || (s.pressed && !s.held);
     }
 }
 

@@ -36,6 +36,11 @@ public:
 
     void frameStart(World& world) override;
 
+    // The UI took this key's press (a click on a widget, Enter on a default button): until the key is
+    // released, the named buttons and axes bound to it do not see it, neither its press, its hold nor
+    // its release. Applies from this frame on, so it is called while the frame starts.
+    void claimKey(std::string_view key);
+
     bool button(std::string_view name) const;
     bool buttonDown(std::string_view name) const;
     bool buttonUp(std::string_view name) const;
@@ -47,6 +52,7 @@ public:
 
 private:
     struct ButtonState {
+        bool heldBefore = false;  // at the end of the previous frame
         bool held = false;
         bool pressed = false;
         bool released = false;
@@ -57,6 +63,7 @@ private:
     float readAxis(const AxisBinding& a) const;
     bool anyHeld(const std::vector<std::string>& keys) const;
     bool anyPressed(const std::vector<std::string>& keys) const;
+    bool heldFree(const std::string& key) const;
 
     InputBindings bindings_;
     std::shared_ptr<InputSource> source_;

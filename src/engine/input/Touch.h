@@ -23,6 +23,7 @@ struct PointerInput {
     int pointerId = 0;
     Phase phase = Phase::Down;
     Vec2 position{0};
+    bool mouse = false;  // the left mouse button rather than a finger
 };
 
 }  // namespace engine

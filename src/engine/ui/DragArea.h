@@ -17,6 +17,7 @@ public:
     Signal<const PointerEvent&> dragEnded;
 
     bool wantsDrag() const override { return true; }
+    bool takesOtherButtons() const override { return false; }
     void beginDrag(const PointerEvent& e) override { dragBegan.emit(e); }
     void drag(const PointerEvent& e) override { dragged.emit(e); }
     void endDrag(const PointerEvent& e) override { dragEnded.emit(e); }

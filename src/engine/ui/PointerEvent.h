@@ -11,6 +11,7 @@ struct PointerEvent {
     Vec2 delta{0};  // since this pointer's previous event
     Vec2 pressPosition{0};
     bool dragging = false;
+    bool mouse = false;  // the left mouse button rather than a finger
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/ui/PointerTarget.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
 
 #include <glm/geometric.hpp>
@@ -35,6 +36,7 @@ void PointerRouter::releaseLost() {
 
 void PointerRouter::route(World& world, UiTree& tree, const std::vector<PointerInput>& events,
                           float dragThreshold) {
+    pressesOnWidgets_.clear();
     releaseLost();
     for (const PointerInput& in : events) {
         switch (in.phase) {
@@ -60,7 +62,12 @@ void PointerRouter::down(World& world, UiTree& tree, const PointerInput& in) {
     c.event.pointerId = in.pointerId;
     c.event.position = in.position;
     c.event.pressPosition = in.position;
-    c.target.reset(tree.handlerAt(world, in.position));
+    c.event.mouse = in.mouse;
+    const int hit = tree.hitIndex(world, in.position);
+    if (hit >= 0) {
+        pressesOnWidgets_.push_back(in);
+        c.target.reset(UiTree::handlerFor(tree.nodes()[hit].rect->transform()));
+    }
     Capture& stored = captures_[in.pointerId] = c;
     if (PointerTarget* t = stored.target.get()) t->pointerDown(stored.event);
 }

@@ -19,6 +19,9 @@ class World;
 class PointerRouter {
 public:
     void route(World& world, UiTree& tree, const std::vector<PointerInput>& events, float dragThreshold);
+    // The presses of the last route that landed on a widget (one that handles pointers or one that
+    // only blocks them): the UI's, whatever the widget did with them.
+    const std::vector<PointerInput>& pressesOnWidgets() const { return pressesOnWidgets_; }
     // The widget holding this pointer, or null (free, or pressed on nothing that handles pointers).
     PointerTarget* holder(int pointerId) const;
     bool isDown(int pointerId) const { return captures_.contains(pointerId); }
@@ -38,6 +41,7 @@ private:
     static void finish(Capture& c, bool releasedOver);
 
     std::map<int, Capture> captures_;
+    std::vector<PointerInput> pressesOnWidgets_;
 };
 
 }  // namespace engine

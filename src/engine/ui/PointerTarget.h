@@ -20,6 +20,11 @@ public:
     virtual void beginDrag(const PointerEvent&) {}
     virtual void drag(const PointerEvent&) {}
     virtual void endDrag(const PointerEvent&) {}
+
+    // Whether a press of another mouse button (the right one, the middle one) over this widget is the
+    // widget's too, and so kept from the game. A surface that stands for the world behind the screen
+    // (a look area) lets it through.
+    virtual bool takesOtherButtons() const { return true; }
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -23,6 +25,27 @@ void UiSystem::frameStart(World& world) {
 void UiSystem::route(World& world, const std::vector<PointerInput>& events) {
     tree_.build(world);
     router_.route(world, tree_, events, dragThreshold());
+    claimMousePresses(world);
+}
+
+void UiSystem::claimMousePresses(World& world) {
+    InputSystem* input = InputSystem::of(world);
+    if (!input) return;
+    for (const PointerInput& press : router_.pressesOnWidgets()) {
+        if (press.mouse) input->claimKey(DeviceState::kPointerKey);
+    }
+    // The other buttons are not pointers; their presses belong to the widget under the cursor.
+    const DeviceState& devices = input->devices();
+    std::vector<std::string> others;
+    for (const std::string& key : devices.pressedKeys()) {
+        if (key.starts_with("mouse ") && key != DeviceState::kPointerKey) others.push_back(key);
+    }
+    if (others.empty()) return;
+    const int hit = tree_.hitIndex(world, devices.mousePosition());
+    if (hit < 0) return;
+    const PointerTarget* target = UiTree::handlerFor(tree_.nodes()[hit].rect->transform());
+    if (target && !target->takesOtherButtons()) return;
+    for (const std::string& key : others) input->claimKey(key);
 }
 
 void UiSystem::sceneUnloaded(World&) {

@@ -12,7 +12,9 @@ class RectTransform;
 
 // Lays out every canvas and routes the frame's pointer events (fingers, and the left mouse button as
 // pointer 0) at the start of each frame, before any component runs, so a button pressed this frame
-// is seen as held by this frame's updates.
+// is seen as held by this frame's updates. A mouse press that lands on a widget is the UI's alone:
+// the input system is told to keep that button's press, hold and release from the named buttons
+// (no click on START is also a shot).
 class UiSystem : public System {
 public:
     static UiSystem* of(World& world);
@@ -37,6 +39,8 @@ public:
     bool isPointerDown(int pointerId) const { return router_.isDown(pointerId); }
 
 private:
+    void claimMousePresses(World& world);
+
     UiTree tree_;
     PointerRouter router_;
 };

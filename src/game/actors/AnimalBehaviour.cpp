@@ -177,7 +177,7 @@ void AnimalBehaviour::SlowDown() {
 }
 
 void AnimalBehaviour::DebugLog(std::string str) {
-    if (debugLog) engine::log::info(str);
+    if (debugLog) engine::log::debug(str);
 }
 
 void AnimalBehaviour::reflect(engine::Reflection<AnimalBehaviour>& r) {

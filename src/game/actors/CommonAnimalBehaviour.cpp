@@ -5,7 +5,7 @@
 namespace game {
 
 void CommonAnimalBehaviour::onAlert() {
-    engine::log::info("CommonAnimalBehaviour::onAlert()");
+    engine::log::debug("CommonAnimalBehaviour::onAlert()");
 }
 
 void CommonAnimalBehaviour::reflect(engine::Reflection<CommonAnimalBehaviour>& r) {

@@ -147,9 +147,9 @@ void Bullet::fixedUpdate() {
 void Bullet::separateCamera() {
     const engine::Vec3 position = transform().position();
     const engine::Vec3 local = transform().localPosition();
-    engine::log::infof("{}", distance);
-    engine::log::infof("({}, {}, {}) ({}, {}, {})", position.x, position.y, position.z, local.x, local.y,
-                       local.z);
+    engine::log::debugf("{}", distance);
+    engine::log::debugf("({}, {}, {}) ({}, {}, {})", position.x, position.y, position.z, local.x, local.y,
+                        local.z);
     isCamSeparated = true;
     if (auto* animation = getComponent<engine::Animation>()) animation->stop();
     engine::Transform& camTransform = cam->transform();
@@ -189,14 +189,14 @@ engine::GameObject* Bullet::struckTarget() const {
 }
 
 void Bullet::onCollisionEnter(const engine::Collision& collision) {
-    engine::log::info("Bullet => OnCollisionEnter " +
-                      (collision.gameObject ? collision.gameObject->name() : std::string("(none)")));
+    engine::log::debug("Bullet => OnCollisionEnter " +
+                       (collision.gameObject ? collision.gameObject->name() : std::string("(none)")));
     if (!collision.collider || !collision.collider->gameObject().compareTag("Flesh")) return;
     contact(*collision.collider);
 }
 
 void Bullet::onTriggerEnter(engine::Collider& other) {
-    engine::log::info("Bullet => OnTriggerEnter " + other.gameObject().name());
+    engine::log::debug("Bullet => OnTriggerEnter " + other.gameObject().name());
     if (!isStruckTag(other.gameObject())) return;
     contact(other);
 }
@@ -207,13 +207,14 @@ void Bullet::contact(engine::Collider& collider) {
 }
 
 void Bullet::onDestroy() {
-    engine::log::info(std::string("Bullet Destroyed ") + (isTargetHit ? "True" : "False"));
+    engine::log::debug(std::string("Bullet Destroyed ") + (isTargetHit ? "True" : "False"));
     if (!isTargetHit && target) TargetHit(target.get());
     OnBulletDestroy_Event.raise();
 }
 
 void Bullet::TargetHit(engine::Collider* collider) {
-    engine::log::info("Bullet => TargetHit () " + (collider ? collider->gameObject().name() : std::string()));
+    engine::log::debug("Bullet => TargetHit () " +
+                       (collider ? collider->gameObject().name() : std::string()));
     isTargetHit = true;
     isDestroyMe = true;
     if (auto* rigidbody = getComponent<engine::Rigidbody>()) rigidbody->setKinematic(true);
@@ -235,7 +236,7 @@ void Bullet::applyHitTo(engine::GameObject& enemy) {
         animal->ApplyDamage(damageAmt, directionArg, playerPos, attacker, isPlayer, isExplosion, nullptr,
                             0.0f);
     }
-    engine::log::info(" final hit");
+    engine::log::debug(" final hit");
     const bool headShot = enemy.compareTag("Head");
     if (GamePlayManager* gpm = GamePlayManager::gpm.get()) gpm->ShotsCountAndText(headShot ? 1 : 2);
     SoundManager::PlayFX(headShot ? FX::HeadShot : FX::BodyShot);

@@ -172,7 +172,7 @@ void CharacterBehaviour::SlowDown() {
 }
 
 void CharacterBehaviour::DebugLog(std::string str) {
-    if (debugLog) engine::log::info(str);
+    if (debugLog) engine::log::debug(str);
 }
 
 void CharacterBehaviour::reflect(engine::Reflection<CharacterBehaviour>& r) {

@@ -5,7 +5,7 @@
 namespace game {
 
 void CommonCharacterBehaviour::onAlert() {
-    engine::log::info("CommonCharacterBehaviour::onAlert()");
+    engine::log::debug("CommonCharacterBehaviour::onAlert()");
 }
 
 void CommonCharacterBehaviour::reflect(engine::Reflection<CommonCharacterBehaviour>& r) {

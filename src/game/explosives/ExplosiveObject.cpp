@@ -124,8 +124,8 @@ void ExplosiveObject::reach(engine::Collider& collider, const engine::Vec3& cent
     engine::GameObject* seen = sight ? sight->object.get() : &reached;
     if (explosionDamageAmt < kSmallestBlastDamage || seen != &reached) return;
 
-    engine::log::infof("Collide with this Layer:  {}", reached.layer());
-    engine::log::info(reached.name());
+    engine::log::debugf("Collide with this Layer:  {}", reached.layer());
+    engine::log::debug(reached.name());
     BlastDamage::apply(reached, *seen, transform(), explosionDamageAmt);
     hitRigidbody = reached.getComponent<engine::Rigidbody>();
     if (auto* body = hitRigidbody.get(); body && !body->isKinematic) {

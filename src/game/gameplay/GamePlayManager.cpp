@@ -46,7 +46,8 @@ constexpr std::array<int, 5> kSniperXFactor{6, 7, 9, 11, 12};
 
 template <typename T>
 T* at(const std::vector<engine::Ref<T>>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].get()
+                                                               : nullptr;
 }
 
 void setActive(engine::GameObject* obj, bool active) {
@@ -58,7 +59,9 @@ void setActive(const engine::Ref<C>& component, bool active) {
     if (C* c = component.get()) c->gameObject().setActive(active);
 }
 
-bool hasTag(const engine::GameObject* obj, const std::string& tag) { return obj && obj->tag() == tag; }
+bool hasTag(const engine::GameObject* obj, const std::string& tag) {
+    return obj && obj->tag() == tag;
+}
 
 // The gun's muzzle flash, by the name its artwork gives it.
 engine::GameObject* muzzleFlashOf(const engine::Transform& gun) {
@@ -71,9 +74,12 @@ engine::GameObject* muzzleFlashOf(const engine::Transform& gun) {
 
 const char* modeName() {
     switch (engine::settings().getInt(Constants::MOD_SELECTED, 0)) {
-        case 1: return "Snow";
-        case 2: return "Night";
-        default: return "Day";
+        case 1:
+            return "Snow";
+        case 2:
+            return "Night";
+        default:
+            return "Day";
     }
 }
 
@@ -107,16 +113,16 @@ void GamePlayManager::placePlayer(int level) {
 void GamePlayManager::populateObjectiveScreenData(int level) {
     ObjectiveScreen* screen = _objectiveScript.get();
     if (!screen) return;
-    screen->_dataModel = ObjectiveScreenModel{EconomyManager::objectiveText(level), EconomyManager::coins(level),
-                                              EconomyManager::xp(level)};
+    screen->_dataModel = ObjectiveScreenModel{EconomyManager::objectiveText(level),
+                                              EconomyManager::coins(level), EconomyManager::xp(level)};
 }
 
 void GamePlayManager::SetGunAndItsSpecs() {
     const int level = SessionManager::currentLevelNumber();
     const bool assaultLevel = level == 2 || level == 3;
     if (kit::WeaponRack* rack = playerWeapons.get()) {
-        rack->firstWeapon =
-            assaultLevel ? SessionManager::currentSelectedGunIndexAssult() : SessionManager::currentSelectedGunIndex();
+        rack->firstWeapon = assaultLevel ? SessionManager::currentSelectedGunIndexAssult()
+                                         : SessionManager::currentSelectedGunIndex();
     }
     GamePlayUIManager* hud = _gamePlayUIManager.get();
     SliderController* slider = hud ? hud->_sliderController.get() : nullptr;
@@ -126,7 +132,9 @@ void GamePlayManager::SetGunAndItsSpecs() {
     }
 }
 
-void GamePlayManager::start() { startGamePlay(); }
+void GamePlayManager::start() {
+    startGamePlay();
+}
 
 void GamePlayManager::startGamePlay() {
     const int level = SessionManager::currentLevelNumber();
@@ -180,7 +188,8 @@ engine::Sequence GamePlayManager::MovablePlayer() {
         engine::log::error("GamePlayManager: a moving-vehicle level without a Vehicle");
         co_return;
     }
-    if (kit::PlayerVitals* player = fpsPlayerScript.get()) player->transform().setParent(&vehicle->transform());
+    if (kit::PlayerVitals* player = fpsPlayerScript.get())
+        player->transform().setParent(&vehicle->transform());
     engine::Camera* mainCamera = at(cameras, 0);
     if (engine::Transform* camParent = mainCamera ? mainCamera->transform().parent() : nullptr) {
         camParent->setParent(&vehicle->transform());
@@ -206,8 +215,9 @@ void GamePlayManager::OnUpdateKillCount() {
     GamePlayUIManager* hud = _gamePlayUIManager.get();
     if (!hud) return;
     const int kills = _currentLevelScript ? _currentLevelScript->killCount : 0;
-    hud->UpdateText("Kills", std::to_string(kills) + "/" +
-                                 std::to_string(EconomyManager::killCount(SessionManager::currentLevelNumber())));
+    hud->UpdateText("Kills",
+                    std::to_string(kills) + "/" +
+                        std::to_string(EconomyManager::killCount(SessionManager::currentLevelNumber())));
 }
 
 void GamePlayManager::HideRequiredObjects() {
@@ -284,7 +294,8 @@ void GamePlayManager::onDisable() {
     GamePlayUIManager::OnButtonDown.remove(this, &GamePlayManager::GamePlayUIManager_OnButtonDown);
     GamePlayUIManager::OnButtonUp.remove(this, &GamePlayManager::GamePlayUIManager_OnButtonUp);
     GamePlayUIManager::OnPauseBtnEvent.remove(this, &GamePlayManager::GamePlayUIManager_OnPauseBtnEvent);
-    LevelCompleteFail::OnLevelEndBtnEvent.remove(this, &GamePlayManager::LevelCompleteFail_OnLevelEndBtnEvent);
+    LevelCompleteFail::OnLevelEndBtnEvent.remove(this,
+                                                 &GamePlayManager::LevelCompleteFail_OnLevelEndBtnEvent);
     ObjectiveScreen::onOBJbuttonclick.remove(this, &GamePlayManager::ObjectiveScreen_onOBJbuttonclick);
     PauseScrene::onPausebuttonclick.remove(this, &GamePlayManager::PauseScrene_onPausebuttonclick);
     WeaponBehavior::onBulletsUpdate.remove(this, &GamePlayManager::WeaponBehavior_onBulletsUpdate);
@@ -326,14 +337,15 @@ void GamePlayManager::SliderController_OnUpdateXFactor(std::string text) {
 }
 
 void GamePlayManager::WeaponBehavior_onBulletsUpdate(int totalBullets, int bulletsLeft) {
-    if (GamePlayUIManager* hud = _gamePlayUIManager.get()) hud->updateRemainingBullets(totalBullets, bulletsLeft);
+    if (GamePlayUIManager* hud = _gamePlayUIManager.get())
+        hud->updateRemainingBullets(totalBullets, bulletsLeft);
 }
 
 void GamePlayManager::PlayerVitals_OnUpdateHealth(float val) {
     if (GamePlayUIManager* hud = _gamePlayUIManager.get()) {
         hud->UpdateHealthFiller(val);
         if (val <= 0.0f) {
-            engine::log::infof("Value: {}", val);
+            engine::log::debugf("Value: {}", val);
             setActive(hud->bloodImage.get(), true);
         }
     }
@@ -358,7 +370,8 @@ void GamePlayManager::GamePlayUIManager_OnPauseBtnEvent() {
         if (engine::Text* text = pause->gpText.get()) text->setText(EconomyManager::objectiveText(level));
         pause->gameObject().setActive(true);
     }
-    QuorlAdSdkHelper::LogScreen(std::string("User_") + modeName() + "Mod_LevelPause_" + std::to_string(level + 1));
+    QuorlAdSdkHelper::LogScreen(std::string("User_") + modeName() + "Mod_LevelPause_" +
+                                std::to_string(level + 1));
     alternateInterstitial(isAlternate);
 }
 
@@ -405,7 +418,8 @@ void GamePlayManager::LevelCompleteFail_OnLevelEndBtnEvent(engine::GameObject* b
         level += 1;
         if (level > static_cast<int>(EconomyManager::_killCountArr().size()) - 1) level = 0;
         SessionManager::shouldEnableLevelSelection() = false;
-        SessionManager::loadingSceneIndex() = level == 1 ? SceneNameEnum::GamePlayScene : SceneNameEnum::MenuScene;
+        SessionManager::loadingSceneIndex() =
+            level == 1 ? SceneNameEnum::GamePlayScene : SceneNameEnum::MenuScene;
     }
     if (auto* scenes = engine::SceneManager::of(world())) {
         scenes->loadSceneAsync(Constants::sceneName(SceneNameEnum::LoadingScene));
@@ -451,9 +465,11 @@ void GamePlayManager::reflect(engine::Reflection<GamePlayManager>& r) {
         .method("WatchVideoToSkipLevel", &GamePlayManager::WatchVideoToSkipLevel)
         .method("ObjectiveScreen_onOBJbuttonclick", &GamePlayManager::ObjectiveScreen_onOBJbuttonclick)
         .method("PauseScrene_onPausebuttonclick", &GamePlayManager::PauseScrene_onPausebuttonclick)
-        .method("LevelCompleteFail_OnLevelEndBtnEvent", &GamePlayManager::LevelCompleteFail_OnLevelEndBtnEvent)
+        .method("LevelCompleteFail_OnLevelEndBtnEvent",
+                &GamePlayManager::LevelCompleteFail_OnLevelEndBtnEvent)
         .method("TovanAnimalDamage_onDie", &GamePlayManager::TovanAnimalDamage_onDie)
-        .method("SimpleVehicle_OnHunterCarDestination", &GamePlayManager::SimpleVehicle_OnHunterCarDestination)
+        .method("SimpleVehicle_OnHunterCarDestination",
+                &GamePlayManager::SimpleVehicle_OnHunterCarDestination)
         .method("JeepDestoyed", &GamePlayManager::JeepDestoyed)
         .method("DroneDestroyed", &GamePlayManager::DroneDestroyed)
         .method("OnPlayerDeath_Sniper", &GamePlayManager::OnPlayerDeath_Sniper)
@@ -461,23 +477,45 @@ void GamePlayManager::reflect(engine::Reflection<GamePlayManager>& r) {
         .method("ShotsCountAndText", &GamePlayManager::ShotsCountAndText);
 }
 
-bool GamePlayManager::EnemyKillCOuntHelper() { return LevelOutcome::EnemyKillCOuntHelper(*this); }
+bool GamePlayManager::EnemyKillCOuntHelper() {
+    return LevelOutcome::EnemyKillCOuntHelper(*this);
+}
 void GamePlayManager::TovanAnimalDamage_onDie(engine::GameObject* animalObj) {
     LevelOutcome::animalDied(*this, animalObj);
 }
-void GamePlayManager::CharacterHealth_OnCharacterDied() { LevelOutcome::characterDied(*this); }
+void GamePlayManager::CharacterHealth_OnCharacterDied() {
+    LevelOutcome::characterDied(*this);
+}
 void GamePlayManager::AnimalBehaviour_OnAnimalEscaped(engine::GameObject* animal) {
     LevelOutcome::animalEscaped(*this, animal);
 }
-void GamePlayManager::SimpleVehicle_OnHunterCarDestination() { LevelOutcome::hunterCarArrived(*this); }
-void GamePlayManager::BurstTire_OnEnemyCarAccident() { LevelOutcome::enemyCarAccident(*this); }
-void GamePlayManager::JeepDestoyed() { LevelOutcome::objectiveTargetDestroyed(*this); }
-void GamePlayManager::DroneDestroyed() { LevelOutcome::objectiveTargetDestroyed(*this); }
-void GamePlayManager::OnPlayerDeath_Sniper() { LevelOutcome::sniperKilledPlayer(*this); }
-void GamePlayManager::OnPlayerDeath_AK(engine::GameObject* animal) { LevelOutcome::animalKilledPlayer(*this, animal); }
-void GamePlayManager::WeaponBehavior_OnFirstShotMissed() { LevelOutcome::shotMissed(*this); }
-void GamePlayManager::WeaponBehavior_onFireOneShot() { LevelOutcome::shotFired(*this); }
-void GamePlayManager::ShotsCountAndText(int check) { LevelOutcome::ShotsCountAndText(*this, check); }
+void GamePlayManager::SimpleVehicle_OnHunterCarDestination() {
+    LevelOutcome::hunterCarArrived(*this);
+}
+void GamePlayManager::BurstTire_OnEnemyCarAccident() {
+    LevelOutcome::enemyCarAccident(*this);
+}
+void GamePlayManager::JeepDestoyed() {
+    LevelOutcome::objectiveTargetDestroyed(*this);
+}
+void GamePlayManager::DroneDestroyed() {
+    LevelOutcome::objectiveTargetDestroyed(*this);
+}
+void GamePlayManager::OnPlayerDeath_Sniper() {
+    LevelOutcome::sniperKilledPlayer(*this);
+}
+void GamePlayManager::OnPlayerDeath_AK(engine::GameObject* animal) {
+    LevelOutcome::animalKilledPlayer(*this, animal);
+}
+void GamePlayManager::WeaponBehavior_OnFirstShotMissed() {
+    LevelOutcome::shotMissed(*this);
+}
+void GamePlayManager::WeaponBehavior_onFireOneShot() {
+    LevelOutcome::shotFired(*this);
+}
+void GamePlayManager::ShotsCountAndText(int check) {
+    LevelOutcome::ShotsCountAndText(*this, check);
+}
 
 RIDGELINE_COMPONENT(GamePlayManager, "GamePlayManager");
 

@@ -41,8 +41,8 @@ void LevelCompleteFail::showLevelComplete() {
 
 void LevelCompleteFail::unlockNextLevel() {
     const int mode = engine::settings().getInt(Constants::MOD_SELECTED, 0);
-    if (mode == 1) engine::log::info("SnowMod Completed");
-    if (mode == 2) engine::log::info("NightMod Completed");
+    if (mode == 1) engine::log::debug("SnowMod Completed");
+    if (mode == 2) engine::log::debug("NightMod Completed");
     ModeUnlock::raiseIfHighest(SessionManager::currentLevelNumber());
 }
 

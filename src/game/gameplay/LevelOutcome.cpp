@@ -182,7 +182,8 @@ void LevelOutcome::showPlayerDeath(GamePlayManager& gpm) {
     }
     // The guns sit beside the gun camera's lens, not under it: put them away too, or a dead player could
     // still fire until the fail screen.
-    if (kit::PlayerVitals* player = gpm.fpsPlayerScript.get()) setActive(player->weaponCameraObj.get(), false);
+    if (kit::PlayerVitals* player = gpm.fpsPlayerScript.get())
+        setActive(player->weaponCameraObj.get(), false);
     if (GamePlayUIManager* hud = gpm._gamePlayUIManager.get()) {
         setActive(hud->mirrorImage, true);
         setActive(hud->bloodImage, true);
@@ -240,18 +241,18 @@ void LevelOutcome::shotFired(GamePlayManager& gpm) {
 }
 
 void LevelOutcome::ShotsCountAndText(GamePlayManager& gpm, int check) {
-    engine::log::info("ShotCounts");
+    engine::log::debug("ShotCounts");
     gpm.startSequence("HeadShotORBodyShot", HeadShotORBodyShot(&gpm, check));
 }
 
 engine::Sequence LevelOutcome::HeadShotORBodyShot(GamePlayManager* gpm, int check) {
     engine::Ref<engine::GameObject>* banner = nullptr;
     if (check == 1) {
-        engine::log::info("Head Shot");
+        engine::log::debug("Head Shot");
         gpm->headShotCount += 1;
         banner = &gpm->headShotText;
     } else if (check == 2) {
-        engine::log::info("Body Shot");
+        engine::log::debug("Body Shot");
         gpm->bodyShotCount += 1;
         banner = &gpm->bodyShotText;
     } else {

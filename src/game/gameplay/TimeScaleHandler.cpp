@@ -10,7 +10,7 @@ void TimeScaleHandler::start() {
 }
 
 void TimeScaleHandler::update() {
-    engine::log::infof("Time = {}", world().clock().timeScale());
+    engine::log::debugf("Time = {}", world().clock().timeScale());
 }
 
 void TimeScaleHandler::reflect(engine::Reflection<TimeScaleHandler>&) {}

@@ -1,6 +1,20 @@
 #include "game/look/VeshFPSTouchesHandler.h"
 
+#include "engine/input/Input.h"
+
 namespace game {
+
+void VeshFPSTouchesHandler::pointerDown(const engine::PointerEvent& e) {
+    engine::DragArea::pointerDown(e);
+    shotOnPress_ = e.mouse && engine::Input::getButton("Mouse Look");
+    if (shotOnPress_) onMouseShotEvent.raise(e.position);
+}
+
+void VeshFPSTouchesHandler::pointerUp(const engine::PointerEvent& e, bool releasedOver) {
+    engine::DragArea::pointerUp(e, releasedOver);
+    if (e.mouse && releasedOver && !e.dragging && !shotOnPress_) onMouseShotEvent.raise(e.position);
+    shotOnPress_ = false;
+}
 
 void VeshFPSTouchesHandler::beginDrag(const engine::PointerEvent& e) {
     engine::DragArea::beginDrag(e);

@@ -45,7 +45,7 @@ engine::Sequence BreifcaseExchange::ResumeWalk() {
     co_await engine::waitSeconds(static_cast<float>(talkingTime));
     if (engine::GameObject* bag = briefCase.get()) bag->setActive(!bag->activeSelf());
     co_await engine::waitSeconds(kHandOverSeconds);
-    engine::log::info("Resume Walk Finished");
+    engine::log::debug("Resume Walk Finished");
     if (engine::SplineMover* mover = pathOf(_characterBehav)) mover->resume();
     if (CharacterBehaviour* character = _characterBehav.get())
         character->playAnimation(carrying() ? CharacterAnimEnum::Suitcase_walk
@@ -54,7 +54,7 @@ engine::Sequence BreifcaseExchange::ResumeWalk() {
 
 // Whoever raised the alert, the exchange is abandoned where it stands.
 void BreifcaseExchange::CharacterBehaviour_OnCharacterAlert(engine::GameObject* /*character*/) {
-    engine::log::info("Alert");
+    engine::log::debug("Alert");
     stopAllSequences();
     if (engine::SplineMover* mover = pathOf(_characterBehav)) mover->resume();
 }

@@ -40,7 +40,7 @@ engine::Sequence LoadingScene::LoadScene() {
     if (load) load->allowSceneActivation = false;
     co_await engine::waitSeconds(holdSeconds);
     if (load) load->allowSceneActivation = true;
-    engine::log::info("Loading complete");
+    engine::log::debug("Loading complete");
 }
 
 void LoadingScene::reflect(engine::Reflection<LoadingScene>& r) {

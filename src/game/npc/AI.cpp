@@ -170,7 +170,7 @@ void AI::start() {
 void AI::SpawnNPC() {
     engine::NavMeshAgent* a = agent.get();
     if (!a || !a->isOnNavMesh()) {
-        engine::log::info(
+        engine::log::debug(
             "<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or reposition NPC "
             "closer "
             "to navmesh.");

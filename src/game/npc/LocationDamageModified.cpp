@@ -31,7 +31,7 @@ void LocationDamageModified::ApplyDamage(float damage, engine::Vec3 attackDir, e
     AI* ai = AIComponent.get();
     kit::CharacterHealth* health = ai ? ai->CharacterHealthComponent.get() : nullptr;
     if (!health) {
-        engine::log::info(
+        engine::log::debug(
             "<color=red>LocationDamageModified:</color> NPC body part hit without reference to its main AI "
             "script "
             "component, please set reference in inspector.");

@@ -23,7 +23,7 @@ std::string utcTimestamp() {
 }  // namespace
 
 void LocalAnalytics::designEvent(const std::string& name) {
-    engine::log::infof("analytics: {}", name);
+    engine::log::debugf("analytics: {}", name);
     events_.push_back({name, utcTimestamp()});
     if (!dir_.empty()) append(events_.back());
 }

@@ -59,7 +59,7 @@ bool NativeDialogs::exitDialogShowing() const {
 
 void NativeDialogs::QuitClicked() {
     if (exitDialog) exitDialog->setActive(false);
-    engine::log::info("Quit requested from the exit dialog");
+    engine::log::debug("Quit requested from the exit dialog");
     if (quitHandler()) {
         quitHandler()();
     } else {

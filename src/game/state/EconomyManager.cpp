@@ -128,8 +128,8 @@ bool EconomyManager::loadGameEconomy() {
         engine::log::errorf("{}: {}; load abandoned", resourceName, fault.what());
         return false;
     }
-    engine::log::infof("{}: {} guns, {} objectives, {} levels", resourceName, c.weaponsEconomyModels.size(),
-                       c.objectiveTxts.size(), c.killCountArr.size());
+    engine::log::debugf("{}: {} guns, {} objectives, {} levels", resourceName, c.weaponsEconomyModels.size(),
+                        c.objectiveTxts.size(), c.killCountArr.size());
     return true;
 }
 

@@ -20,8 +20,8 @@ engine::Transform* ancestor(engine::Transform& t, int levels) {
 
 void PatchEndingDetection::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag("Vehicle")) return;
-    engine::log::info("ColliderName: " + other.gameObject().name());
-    engine::log::info("EnterHere.....");
+    engine::log::debug("ColliderName: " + other.gameObject().name());
+    engine::log::debug("EnterHere.....");
     engine::Transform* piece = ancestor(transform(), 2);
     engine::Transform* root = ancestor(transform(), 3);
     auto* road = root ? root->gameObject().getComponent<CreatingNewPatch>() : nullptr;

@@ -154,10 +154,10 @@ void HitResolution::animalHit(const Shot& shot) {
     if (w.isBulletTime || !receiver) return;
     if (receiver->isHeadshot(shot.hit.collider.get())) {
         playFX(SoundManager::FX::HeadShot);
-        engine::log::info(" head hit");
+        engine::log::debug(" head hit");
         showBanner(1);
     } else {
-        engine::log::info(" body hit");
+        engine::log::debug(" body hit");
         showBanner(2);
         playFX(SoundManager::FX::BodyShot);
     }

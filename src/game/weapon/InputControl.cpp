@@ -2,10 +2,11 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiSystem.h"
+#include "game/look/VeshFPSTouchesHandler.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -129,17 +130,21 @@ void InputControl::readPadAxis(float value, PadAxis a) {
     }
 }
 
-bool InputControl::firePressedThisFrame() const {
-    if (!Input::getButtonDown("Fire")) return false;
-    // On desktop the left mouse button is both "Fire" and the pointer that drags the look surface and
-    // presses the HUD. A press the UI took is not also a shot, unless the mouse is looking.
-    if (!Input::getKeyDown("mouse 0") || Input::getButton("Mouse Look")) return true;
-    engine::UiSystem* ui = engine::UiSystem::of(world());
-    return !(ui && ui->holder(0));
+void InputControl::mouseShot(engine::Vec2) {
+    mouseShotPending_ = true;
 }
 
 void InputControl::readButtons() {
     for (const NamedButton& b : kButtons) this->*(b.flag) = read(b);
+}
+
+void InputControl::onEnable() {
+    VeshFPSTouchesHandler::onMouseShotEvent.add(this, &InputControl::mouseShot);
+}
+
+void InputControl::onDisable() {
+    VeshFPSTouchesHandler::onMouseShotEvent.remove(this, &InputControl::mouseShot);
+    mouseShotPending_ = false;
 }
 
 void InputControl::start() {
@@ -148,6 +153,7 @@ void InputControl::start() {
 
 void InputControl::update() {
     kit::PlayerVitals* player = FPSPlayerComponent.get();
+    const bool mouseShot = std::exchange(mouseShotPending_, false);
     if (!player || player->restarting) {
         fireHold = false;
         return;
@@ -167,7 +173,9 @@ void InputControl::update() {
     lookX = Input::getAxis("Mouse X") + AccelerateInput(lookInput.x);
     lookY = Input::getAxis("Mouse Y") + AccelerateInput(lookInput.y);
 
-    fireHold = Input::getAxis("Xbox R Trigger") > 0.1f || fireHoldUI || firePressedThisFrame();
+    // A press the UI took (a click on START, Space on a default button) never reads as "Fire".
+    fireHold =
+        Input::getAxis("Xbox R Trigger") > 0.1f || fireHoldUI || Input::getButtonDown("Fire") || mouseShot;
     zoomHold = zooming_now;
     player->setZoomHold(zoomHold);
 

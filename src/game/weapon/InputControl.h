@@ -99,6 +99,8 @@ public:
     // A stick vector with the radial dead zone applied.
     engine::Vec2 applyDeadzone(engine::Vec2 stick) const;
 
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
     // Settles before the weapon, the scope and the camera read it in the same frame.
@@ -119,13 +121,15 @@ private:
     static void readPadAxis(float value, PadAxis axis);
     // The HUD flag a button sets, by its tag; null for other buttons.
     bool* flagOfButton(const engine::GameObject* obj);
-    bool firePressedThisFrame() const;
     void readButtons();
+    void mouseShot(engine::Vec2 position);
 
     bool xbdpLstate = false;
     bool xbdpRstate = false;
     bool xbdpUstate = false;
     bool xbdpDstate = false;
+    // A click on the look surface since the last update: one frame of fire.
+    bool mouseShotPending_ = false;
 };
 
 }  // namespace game

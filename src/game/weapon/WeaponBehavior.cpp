@@ -386,7 +386,7 @@ void WeaponBehavior::playFireSound() {
         fire->setPitch(firePitch * world().clock().timeScale());
         fire->playOneShot(fireSnd, fireVol);
     }
-    engine::log::info("Yes");
+    engine::log::debug("Yes");
 }
 
 void WeaponBehavior::PlayerAltAutoFireSources(double playTime) {

@@ -314,30 +314,57 @@ TEST_F(InputControlTest, TheHudButtonsReachTheControllerThroughTheirPointerLists
     EXPECT_FALSE(control->fireHold) << "a finger sliding off still releases it";
 }
 
-TEST_F(InputControlTest, ALeftClickTheUiTakesIsNotAlsoAShotUnlessTheMouseLooks) {
+TEST_F(InputControlTest, ALeftClickShootsOnlyWhereNoWidgetTakesItAndADragOnTheLookSurfaceOnlyLooks) {
     const char* look = R"({"objects": [
       {"name": "Look", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
-        {"name": "Area", "components": [
+        {"name": "Surface", "components": [
           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
-          {"type": "DragArea"}]}]}]})";
+          {"type": "VeshFPSTouchesHandler"}]},
+        {"name": "Button", "components": [
+          {"type": "RectTransform", "anchorMin": [0.75, 0.5], "anchorMax": [0.75, 0.5], "sizeDelta": [100, 100]},
+          {"type": "Button"}]}]}]})";
     engine::SceneLoader::load(world, nlohmann::json::parse(look), "look.json");
     frame();
     struct Click {
+        const char* what;
         engine::Vec2 at;
         bool looking;
-        bool fires;
+        float dragBy;
+        std::vector<bool> fireOnFrames;  // from the press to two frames past the release
     };
-    for (const Click& c :
-         {Click{{300, 300}, false, false}, Click{{300, 300}, true, true}, Click{{1000, 300}, false, true}}) {
+    const Click clicks[] = {
+        {"a click on the look surface shoots as it is let go",
+         {300, 300},
+         false,
+         0,
+         {false, false, true, false}},
+        {"while the mouse looks the press itself shoots", {300, 300}, true, 0, {true, false, false, false}},
+        {"a drag on the look surface only looks", {300, 300}, false, 40, {false, false, false, false}},
+        {"a click on a button is the button's", {960, 360}, false, 0, {false, false, false, false}},
+        {"a click on no widget at all is a plain Fire press",
+         {1200, 100},
+         false,
+         0,
+         {true, false, false, false}},
+    };
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(c.what);
         if (c.looking) input->press("mouse 1");
-        input->moveMouse(c.at).nextFrame().press("mouse 0");
-        frame(2);
-        bool fired = control->fireHold;
+        input->moveMouse(c.at);
         frame();
-        fired = fired || control->fireHold;
+        input->press("mouse 0");
+        std::vector<bool> fired;
+        frame();
+        fired.push_back(control->fireHold);
+        input->moveMouse(c.at + engine::Vec2(c.dragBy, 0));
+        frame();
+        fired.push_back(control->fireHold);
         input->release("mouse 0").release("mouse 1");
-        frame(2);
-        EXPECT_EQ(fired, c.fires) << c.at.x << (c.looking ? " looking" : "");
+        frame();
+        fired.push_back(control->fireHold);
+        frame();
+        fired.push_back(control->fireHold);
+        EXPECT_EQ(fired, c.fireOnFrames);
     }
 }
 
