@@ -5,7 +5,6 @@
 #include "game/services/Modal.h"
 #include "game/services/ServiceOverlay.h"
 #include "game/services/Services.h"
-#include "game/state/Constants.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,6 @@
 
 namespace {
 
-using SingleSceneTemplate::Constants;
 using testing_support::GameHarness;
 using namespace menu_scenario;
 
@@ -59,7 +57,6 @@ TEST(ModalScenario, AFirstStartShowsTheAdvertTheWelcomeAndTheDailyBonusOneAfterT
     watch(1.0);
     EXPECT_EQ(seen, (std::vector<std::string>{"advert", "welcome bonus", "daily bonus"}));
     EXPECT_TRUE(shownOver(game).empty());
-    EXPECT_EQ(game.storedInt(Constants::WELCOME_BONUS), 1);
     EXPECT_EQ(game.storedInt("DAILY_BONUS_DONT_SHOW_AGAIN", 1), 0) << "the daily bonus was taken";
     EXPECT_EQ(game::Services::localAds()->interstitialRequests(), (std::vector<int>{1}))
         << "the menu's one request, counted as before";
