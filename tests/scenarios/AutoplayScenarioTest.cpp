@@ -28,7 +28,7 @@ const std::map<int, std::vector<std::string>> kFailRoads{
     {2, {"PLAYER_DEATH"}},
     {3, {"HUNTER_CAME_BACK"}},
     {4, {"OTHER_ANIMAL", "ANIMAL_ESCAPED", "WORK_DONE"}},
-    {5, {"HEADSHOT", "ANIMAL_ESCAPED"}},
+    {5, {"HEADSHOT", "ANIMAL_ESCAPED", "WORK_DONE"}},
     {6, {"ANIMAL_ESCAPED"}},
     {7, {"OTHER_ANIMAL", "ANIMAL_ESCAPED", "WORK_DONE"}},
     {8, {"HUNTER_CAME_BACK", "ANIMAL_ESCAPED"}},
