@@ -109,15 +109,16 @@ protected:
                 if (!quick) in.nextFrame();
                 in.touchUp(2, at);
                 break;
-            case Kind::Pad:
-                FAIL() << "TEMP";
-                in.press("pad a")
-                    .nextFrame()
-                    .setAxis("pad rightx", 0.8f)
-                    .nextFrame(4)
-                    .setAxis("pad rightx", 0);
-                in.release("pad a");
+            case Kind::Pad: {
+                // The HUD's pause button takes no focus in play: Start is the pad's pause.
+                const std::string key = b.gameObject().compareTag("PauseButton") ? "pad start" : "pad a";
+                if (key == "pad a") {
+                    ASSERT_TRUE(game.focusPad(b)) << b.gameObject().name() << " cannot take the pad's focus";
+                }
+                in.press(key).nextFrame().setAxis("pad rightx", 0.8f).nextFrame(4).setAxis("pad rightx", 0);
+                in.release(key);
                 break;
+            }
         }
         game.frames(12);
     }
@@ -206,6 +207,7 @@ TEST_P(InputRouting, PressesOnScreensDialogsAndAdvertsNeverShootOrTurnAndTheOpen
     EXPECT_EQ(gpm->_gamePlayUIManager->clipText->text, "4/5");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryInputKind, InputRouting, ::testing::Values(Kind::Mouse, Kind::Touch), kindName);
+INSTANTIATE_TEST_SUITE_P(EveryInputKind, InputRouting, ::testing::Values(Kind::Mouse, Kind::Touch, Kind::Pad),
+                         kindName);
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/AdsUtility.h"
 #include "game/services/ServiceOverlay.h"
 #include "game/services/Services.h"
 #include "game/state/SessionManager.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace testing_support {
@@ -81,6 +83,26 @@ engine::Button* GameHarness::activeButtonAt(const std::string& path) const {
     engine::GameObject* go = find(path);
     auto* button = go && go->activeInHierarchy() ? go->getComponent<engine::Button>() : nullptr;
     return button && button->interactable && button->isActiveAndEnabled() ? button : nullptr;
+}
+
+bool GameHarness::focusPad(engine::Button& target) {
+    engine::UiSystem* ui = engine::UiSystem::of(world());
+    if (!ui) return false;
+    auto centre = [](const engine::Button& b) {
+        auto* r = b.gameObject().getComponent<engine::RectTransform>();
+        return r ? r->screenRect().center() : engine::Vec2{0};
+    };
+    for (int step = 0; step < 24 && ui->focused() != &target; ++step) {
+        std::string key = "pad dpdown";
+        if (const engine::Button* at = ui->focused()) {
+            const engine::Vec2 to = centre(target) - centre(*at);
+            key = std::abs(to.x) > std::abs(to.y) ? (to.x > 0 ? "pad dpright" : "pad dpleft")
+                                                  : (to.y > 0 ? "pad dpup" : "pad dpdown");
+        }
+        input_->press(key).nextFrame().release(key);
+        frames(2);
+    }
+    return ui->focused() == &target;
 }
 
 bool GameHarness::dismissAdvert() {

@@ -112,6 +112,9 @@ public:
     // Waits until the built-in advert card may be closed and closes it with its button, as a player
     // would; false when no advert is up.
     bool dismissAdvert();
+    // Walks the pad's focus ring with the d-pad to this button, a press at a time towards it; false when
+    // it cannot get there.
+    bool focusPad(engine::Button& target);
     // A finger from `from` to `to` (screen pixels, origin bottom-left) in `steps` moves, a frame each.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 8, int finger = 1);
 

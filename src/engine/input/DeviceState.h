@@ -38,6 +38,7 @@ public:
     Vec2 mouseDelta() const { return mouseDelta_; }
     float wheel() const { return wheel_; }
     float padAxis(std::string_view name) const;
+    const std::map<std::string, float, std::less<>>& padAxes() const { return padAxes_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
     const std::vector<PointerInput>& pointerEvents() const { return pointerEvents_; }

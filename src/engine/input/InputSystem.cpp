@@ -15,6 +15,9 @@ std::filesystem::path& configOverride() {
     return file;
 }
 
+// A pad axis at or under this is let go.
+constexpr float kPadAxisRest = 0.1f;
+
 float applyDeadZone(float v, float deadZone) {
     return std::fabs(v) <= deadZone ? 0.0f : v;
 }
@@ -61,6 +64,9 @@ void InputSystem::frameStart(World&) {
     if (source_) source_->poll(events_);
     for (const InputEvent& e : events_) devices_.apply(e);
     for (auto& [name, state] : buttons_) state.heldBefore = state.held;
+    std::erase_if(padAxesHeldByMenus_, [this](const std::string& name) {
+        return std::fabs(devices_.padAxis(name)) <= kPadAxisRest;
+    });
     settleButtons();
     settleAxes();
 }
@@ -72,8 +78,26 @@ void InputSystem::claimKey(std::string_view key) {
     settleAxes();
 }
 
+void InputSystem::setPadForMenus(bool menus) {
+    if (menus == padForMenus_) return;
+    padForMenus_ = menus;
+    // A stick or trigger pushed while a menu held the pad stays the menu's until it is let go, as a
+    // press that closed a screen does: no turn and no shot the moment the menu goes.
+    if (!menus) {
+        for (const auto& [name, value] : devices_.padAxes()) {
+            if (std::fabs(value) > kPadAxisRest) padAxesHeldByMenus_.insert(name);
+        }
+    }
+    settleButtons();
+    settleAxes();
+}
+
+bool InputSystem::keyFree(const std::string& key) const {
+    return !devices_.keyClaimed(key) && !(padForMenus_ && key.starts_with("pad "));
+}
+
 bool InputSystem::heldFree(const std::string& key) const {
-    return devices_.keyHeld(key) && !devices_.keyClaimed(key);
+    return devices_.keyHeld(key) && keyFree(key);
 }
 
 bool InputSystem::anyHeld(const std::vector<std::string>& keys) const {
@@ -81,9 +105,8 @@ bool InputSystem::anyHeld(const std::vector<std::string>& keys) const {
 }
 
 bool InputSystem::anyPressed(const std::vector<std::string>& keys) const {
-    return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) {
-        return devices_.keyPressed(k) && !devices_.keyClaimed(k);
-    });
+    return std::any_of(keys.begin(), keys.end(),
+                       [this](const std::string& k) { return devices_.keyPressed(k) && keyFree(k); });
 }
 
 // Settled from the state the previous frame ended with, so a claim made later in the frame can settle again.
@@ -100,7 +123,8 @@ void InputSystem::settleButtons() {
 float InputSystem::readAxis(const AxisBinding& a) const {
     float digital = (anyHeld(a.positive) ? 1.0f : 0.0f) - (anyHeld(a.negative) ? 1.0f : 0.0f);
     float pad = 0;
-    for (const std::string& name : a.padAxes) {
+    for (const std::string& name : padForMenus_ ? std::vector<std::string>{} : a.padAxes) {
+        if (padAxesHeldByMenus_.contains(name)) continue;
         float v = applyDeadZone(devices_.padAxis(name), a.deadZone);
         if (std::fabs(v) > std::fabs(pad)) pad = v;
     }

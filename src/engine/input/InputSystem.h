@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 namespace engine {
@@ -40,6 +41,8 @@ public:
     // released, the named buttons and axes bound to it do not see it, neither its press, its hold nor
     // its release. Applies from this frame on, so it is called while the frame starts.
     void claimKey(std::string_view key);
+    // While a menu holds the pad, the named buttons and axes do not see its buttons and sticks.
+    void setPadForMenus(bool menus);
 
     bool button(std::string_view name) const;
     bool buttonDown(std::string_view name) const;
@@ -64,6 +67,7 @@ private:
     bool anyHeld(const std::vector<std::string>& keys) const;
     bool anyPressed(const std::vector<std::string>& keys) const;
     bool heldFree(const std::string& key) const;
+    bool keyFree(const std::string& key) const;
 
     InputBindings bindings_;
     std::shared_ptr<InputSource> source_;
@@ -71,6 +75,8 @@ private:
     std::vector<InputEvent> events_;
     std::map<std::string, ButtonState, std::less<>> buttons_;
     std::map<std::string, float, std::less<>> axes_;
+    bool padForMenus_ = false;
+    std::set<std::string, std::less<>> padAxesHeldByMenus_;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/ImGuiSdlInput.h"
 #include "engine/render/UiPainter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 #include <epoxy/gl.h>
@@ -94,6 +96,12 @@ void RenderSystem::drawUi(World& world) {
     imgui_->beginFrame(width_, height_, world.clock().unscaledDeltaTime());
     if (UiSystem* ui = UiSystem::of(world)) {
         painter_->paint(ui->layout(world), *ImGui::GetBackgroundDrawList(), static_cast<float>(height_));
+        if (Button* focused = ui->focused()) {
+            if (auto* rect = focused->gameObject().getComponent<RectTransform>()) {
+                painter_->paintFocusRing(rect->screenRect(), *ImGui::GetBackgroundDrawList(),
+                                         static_cast<float>(height_));
+            }
+        }
     }
     overlay_.draw(world, stats_, world.clock().unscaledDeltaTime(), device_);
     ImDrawData* data = imgui_->endFrame();

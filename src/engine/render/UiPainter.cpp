@@ -97,6 +97,14 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& list, float 
     }
 }
 
+void UiPainter::paintFocusRing(const UiRect& r, ImDrawList& list, float screenHeight) const {
+    constexpr float kGap = 4.0f;
+    constexpr float kThickness = 4.0f;
+    const ImVec2 topLeft(r.min.x - kGap, screenHeight - r.max.y - kGap);
+    const ImVec2 bottomRight(r.max.x + kGap, screenHeight - r.min.y + kGap);
+    list.AddRect(topLeft, bottomRight, IM_COL32(255, 214, 64, 255), 6.0f, 0, kThickness);
+}
+
 void UiPainter::paintImage(const UiNode& node, const Image& image, ImDrawList& list,
                            float screenHeight) const {
     Color c = stateColor(node, image.color);

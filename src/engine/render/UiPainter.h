@@ -25,6 +25,8 @@ public:
 
     UiPainter(const ImGuiLayer& fonts, TextureResolver textures);
     void paint(const std::vector<UiNode>& nodes, ImDrawList& list, float screenHeight) const;
+    // The pad's focus: a bright frame just outside the widget's screen rectangle.
+    void paintFocusRing(const UiRect& screenRect, ImDrawList& list, float screenHeight) const;
 
     // Removes rich-text tags such as <b> and <color=red>: they are not styled, but must never show.
     static std::string stripMarkup(const std::string& text);

@@ -8,6 +8,19 @@
 
 namespace engine {
 
+namespace {
+
+nlohmann::json menuKeysFile() {
+    return MenuKeys::read(InputSystem::configFile().parent_path() / "menu-keys.json");
+}
+
+}  // namespace
+
+UiSystem::UiSystem() : UiSystem(menuKeysFile()) {}
+
+UiSystem::UiSystem(const nlohmann::json& keys)
+    : menuKeys_(MenuKeys::fromJson(keys)), menuFocus_(MenuFocus::fromJson(keys)) {}
+
 UiSystem* UiSystem::of(World& world) {
     return world.system<UiSystem>();
 }
@@ -18,8 +31,14 @@ float UiSystem::dragThreshold() {
 
 void UiSystem::frameStart(World& world) {
     static const std::vector<PointerInput> kNone;
-    const InputSystem* input = InputSystem::of(world);
+    InputSystem* input = InputSystem::of(world);
     route(world, input ? input->devices().pointerEvents() : kNone);
+    if (!input) return;
+    for (const PointerInput& e : input->devices().pointerEvents()) {
+        if (e.phase == PointerInput::Phase::Down) menuFocus_.clear();
+    }
+    menuFocus_.update(world, tree_, *input);
+    menuKeys_.update(world, tree_, *input);
 }
 
 void UiSystem::route(World& world, const std::vector<PointerInput>& events) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/ui/MenuFocus.h"
+#include "engine/ui/MenuKeys.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiTree.h"
 
@@ -17,6 +19,11 @@ class RectTransform;
 // (no click on START is also a shot).
 class UiSystem : public System {
 public:
+    // The menu keys are read from menu-keys.json beside the input bindings.
+    UiSystem();
+    // The keys and the pad's focus from a menu-keys document.
+    explicit UiSystem(const nlohmann::json& keys);
+
     static UiSystem* of(World& world);
 
     // Drags begin once a pointer has moved this many pixels from its press: 10 px at 160 dpi.
@@ -36,6 +43,8 @@ public:
     // The topmost widget catching pointers at this point (a blocker counts), or null.
     RectTransform* topmostAt(World& world, Vec2 screen);
     PointerTarget* holder(int pointerId) const { return router_.holder(pointerId); }
+    // The button the pad's focus ring is on, or null (the pad has not walked this screen)
+    Button* focused() const { return menuFocus_.focused(); }
     bool isPointerDown(int pointerId) const { return router_.isDown(pointerId); }
 
 private:
@@ -43,6 +52,8 @@ private:
 
     UiTree tree_;
     PointerRouter router_;
+    MenuKeys menuKeys_;
+    MenuFocus menuFocus_;
 };
 
 }  // namespace engine
