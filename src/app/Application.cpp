@@ -10,6 +10,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneModule.h"
+#include "game/menus/ControlBindings.h"
+#include "game/menus/QualitySettings.h"
 #include "game/services/Services.h"
 
 namespace app {
@@ -64,6 +66,8 @@ bool Application::init(std::string& error) {
         &engine::installScenes(*world_, [](const std::string& name) { return dataFile("scenes/" + name); });
     engine::SceneLoader::setPrefabLocator([](const std::string& name) { return dataFile(name); });
     installModules(*world_, options_);
+    game::QualitySettings::apply(game::QualitySettings::load());
+    game::ControlBindings::applyStored(*world_);
     return true;
 }
 

@@ -7,11 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlInputSource.h"
+#include "game/menus/DisplaySettings.h"
 #include "game/services/NativeDialogs.h"
 
 #include <SDL.h>
@@ -78,13 +80,26 @@ struct Session {
         } else if (key == SDLK_F12) {
             screenshotRequested = true;
         } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
-            engine::GlContext* ctx = render.context();
-            ctx->setFullscreen(!ctx->fullscreen());
-            updateSurface();
+            game::DisplaySettings::storeFullScreen(!render.context()->fullscreen());
         } else {
             return false;
         }
         return true;
+    }
+
+    void setFullscreen(bool on) {
+        render.context()->setFullscreen(on);
+        engine::Display::noteFullscreen(render.context()->fullscreen());
+        updateSurface();
+    }
+
+    // A window the player sized is opened at that size next time; full screen keeps the window's size.
+    void rememberWindowSize() {
+        engine::GlContext* ctx = render.context();
+        if (ctx->fullscreen()) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(ctx->window(), &w, &h);
+        game::DisplaySettings::storeWindowSize(w, h);
     }
 
     void pumpEvents() {
@@ -105,6 +120,7 @@ struct Session {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         updateSurface();
+                        rememberWindowSize();
                         break;
                     default:
                         break;
@@ -133,15 +149,17 @@ struct Session {
     }
 };
 
+}  // namespace
+
 engine::RenderOptions windowOptions() {
+    const game::DisplaySettings stored = game::DisplaySettings::load();
     engine::RenderOptions o;
     o.backend = engine::RenderBackend::Window;
-    o.width = engine::Screen::kDefaultWidth;
-    o.height = engine::Screen::kDefaultHeight;
+    o.width = stored.windowWidth;
+    o.height = stored.windowHeight;
+    o.fullscreen = stored.fullScreen;
     return o;
 }
-
-}  // namespace
 
 bool displayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -167,6 +185,8 @@ int runWindow(Application& application, const Options& options) {
 
     Session s{world, render, std::make_shared<engine::SdlInputSource>(), application.stateDir()};
     s.updateSurface();
+    engine::Display::noteFullscreen(render.context()->fullscreen());
+    engine::Display::setFullscreenHandler([&s](bool on) { s.setFullscreen(on); });
     engine::InputSystem& input = engine::installInput(world);
     input.setSource(s.input);
 
@@ -215,6 +235,7 @@ int runWindow(Application& application, const Options& options) {
         if (options.report == "json" && script.botFinished()) break;
     }
     game::NativeDialogs::setQuitHandler(nullptr);
+    engine::Display::setFullscreenHandler(nullptr);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const nlohmann::json report = script.report(application, frames, wall);

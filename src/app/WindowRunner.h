@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "engine/render/RenderOptions.h"
 
 namespace app {
 
@@ -12,5 +13,8 @@ int runWindow(Application& application, const Options& options);
 
 // What the window loop asks of the environment before it opens anything.
 bool displayAvailable();
+
+// The window the player left last time: its size and whether it was full screen, from the settings store.
+engine::RenderOptions windowOptions();
 
 }  // namespace app

@@ -63,6 +63,10 @@ TEST_F(ScreenLayoutScenario, EveryMenuScreenAndDialogFitsEveryShape) {
     checkShown("rating prompt", "/RateUs");
     checkShown("about page", "/AboutUS");
     checkShown("settings", "/HeaderFooter/Settings");
+    ASSERT_TRUE(game.pressPath("/HeaderFooter/Header/Settings Button"));
+    ASSERT_TRUE(game.pressPath("/HeaderFooter/Settings/Panel/Controls Tab"));
+    check("settings, controls");
+    ASSERT_TRUE(game.pressPath("/HeaderFooter/Settings/Panel/Close"));
     checkShown("coin dialog", "/HeaderFooter/Coin Dialog");
     checkShown("welcome bonus", kWelcome);
     checkShown("daily bonus", kDailyBonus);
@@ -102,6 +106,11 @@ TEST_F(ScreenLayoutScenario, EveryGameplayScreenFitsEveryShape) {
     ASSERT_TRUE(game.press("PauseButton"));
     closeAdvert(game);
     check("pause screen");
+    ASSERT_TRUE(game.pressPath(scenario::kPause + "/Panel/Settings Button"));
+    check("pause screen, settings");
+    ASSERT_TRUE(game.pressPath(scenario::kPause + "/Settings/Panel/Controls Tab"));
+    check("pause screen, settings, controls");
+    ASSERT_TRUE(game.pressPath(scenario::kPause + "/Settings/Panel/Close"));
     ASSERT_TRUE(game.pressPath(scenario::kPause + "/Panel/Resume"));
 
     game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();

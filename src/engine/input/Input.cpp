@@ -40,6 +40,12 @@ bool Input::getKeyDown(std::string_view k) {
 bool Input::getKeyUp(std::string_view k) {
     return read<bool>([k](const InputSystem& s) { return s.devices().keyReleased(k); });
 }
+std::vector<std::string> Input::keysPressed() {
+    return read<std::vector<std::string>>([](const InputSystem& s) {
+        const auto& keys = s.devices().pressedKeys();
+        return std::vector<std::string>(keys.begin(), keys.end());
+    });
+}
 bool Input::backHeld() {
     return read<bool>([](const InputSystem& s) { return s.backHeld(); });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     static bool getKey(std::string_view key);
     static bool getKeyDown(std::string_view key);
     static bool getKeyUp(std::string_view key);
+    // Every key, mouse button and pad button that went down this frame.
+    static std::vector<std::string> keysPressed();
 
     // The back key (escape on desktop, the platform back key on phones).
     static bool backHeld();

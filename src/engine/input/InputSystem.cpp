@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/core/AsciiCase.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -24,7 +25,7 @@ float applyDeadZone(float v, float deadZone) {
 
 }  // namespace
 
-InputSystem::InputSystem(InputBindings bindings) : bindings_(std::move(bindings)) {}
+InputSystem::InputSystem(InputBindings bindings) : defaults_(bindings), bindings_(std::move(bindings)) {}
 InputSystem::~InputSystem() = default;
 
 InputSystem* InputSystem::of(World& world) {
@@ -53,9 +54,21 @@ ScriptedInput& InputSystem::useScriptedInput() {
 }
 
 void InputSystem::setBindings(InputBindings bindings) {
+    defaults_ = bindings;
     bindings_ = std::move(bindings);
     buttons_.clear();
     axes_.clear();
+}
+
+void InputSystem::setButtonOverrides(const ButtonKeys& overrides) {
+    bindings_ = defaults_;
+    for (const auto& [name, keys] : overrides) {
+        auto it = bindings_.buttons.find(name);
+        if (it == bindings_.buttons.end()) continue;
+        it->second.clear();
+        for (const std::string& key : keys) it->second.push_back(asciiLower(key));
+    }
+    buttons_.clear();
 }
 
 void InputSystem::frameStart(World&) {

@@ -32,8 +32,14 @@ public:
     // Replaces the source with a fresh script and returns it, for headless runs and tests.
     ScriptedInput& useScriptedInput();
 
+    // New defaults; any button overrides are dropped.
     void setBindings(InputBindings bindings);
     const InputBindings& bindings() const { return bindings_; }
+    const InputBindings& defaultBindings() const { return defaults_; }
+    // The player's own keys for some buttons, laid over the defaults; names the defaults do not know
+    // are skipped. An empty map restores the defaults.
+    using ButtonKeys = std::map<std::string, std::vector<std::string>, std::less<>>;
+    void setButtonOverrides(const ButtonKeys& overrides);
 
     void frameStart(World& world) override;
 
@@ -69,6 +75,7 @@ private:
     bool heldFree(const std::string& key) const;
     bool keyFree(const std::string& key) const;
 
+    InputBindings defaults_;
     InputBindings bindings_;
     std::shared_ptr<InputSource> source_;
     DeviceState devices_;

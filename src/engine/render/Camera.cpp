@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -80,7 +81,7 @@ Mat4 Camera::viewMatrix() const {
 Mat4 Camera::projectionMatrix() const {
     float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
     float n = std::max(1e-4f, nearClipPlane);
-    float f = std::max(n * 1.001f, farClipPlane);
+    float f = std::max(n * 1.001f, farClipPlane * RenderQuality::current().drawDistance);
     return glm::perspective(glm::radians(fov), aspect(), n, f);
 }
 

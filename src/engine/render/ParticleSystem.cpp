@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderCodecs.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 
 #include <algorithm>
@@ -26,7 +27,9 @@ void ParticleSystem::emit(int n) {
     if (n <= 0) return;
     const Transform& t = transform();
     float cosMax = std::cos(glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
-    for (int i = 0; i < n && particleCount() < maxParticles; ++i) {
+    const float density = RenderQuality::current().particleDensity;
+    const int cap = std::max(1, static_cast<int>(static_cast<float>(maxParticles) * density));
+    for (int i = 0; i < n && particleCount() < cap; ++i) {
         // Uniform over the spherical cap around +Z.
         float z = 1.0f - random01() * (1.0f - cosMax);
         float phi = random01() * 2.0f * std::numbers::pi_v<float>;
@@ -101,7 +104,7 @@ void ParticleSystem::simulate(float dt) {
         emitting_ = false;
         return;
     }
-    emitDebt_ += emissionRate * dt;
+    emitDebt_ += emissionRate * RenderQuality::current().particleDensity * dt;
     int n = static_cast<int>(emitDebt_);
     emitDebt_ -= static_cast<float>(n);
     emit(n);

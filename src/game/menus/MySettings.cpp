@@ -1,10 +1,13 @@
 #include "game/menus/MySettings.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/menus/SavedSettings.h"
+#include "game/look/LookSettings.h"
+#include "game/menus/ControlBindings.h"
+#include "game/menus/DisplaySettings.h"
+#include "game/menus/QualitySettings.h"
 #include "game/menus/SoundManager.h"
-#include "game/state/Constants.h"
+
+#include <fmt/format.h>
 
 #include <string>
 
@@ -12,20 +15,55 @@ namespace game {
 
 namespace {
 
+const engine::Color kTabOn{0.16f, 0.36f, 0.62f, 1.0f};
+const engine::Color kTabOff{0.25f, 0.28f, 0.32f, 1.0f};
+
 SoundManager* liveManager(const char* caller) {
     SoundManager* manager = SoundManager::Instance.get();
     if (!manager) engine::log::warn(std::string("MySettings.") + caller + ": no SoundManager in this scene");
     return manager;
 }
 
+void setText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) t->text = value;
+}
+
+const char* onOff(bool on) {
+    return on ? "ON" : "OFF";
+}
+
 }  // namespace
 
-void MySettings::start() {
-    SoundManager* manager = liveManager("start");
-    if (!manager) return;
-    // Setting a slider raises its value-changed handler, which writes the same value back: harmless.
-    if (engine::Slider* s = musicSlider.get()) s->setValue(manager->MusicVolume());
-    if (engine::Slider* s = soundSlider.get()) s->setValue(manager->SoundVolume());
+void MySettings::onEnable() {
+    // Setting a volume slider raises its value-changed handler, which writes the same value back: harmless.
+    if (SoundManager* manager = SoundManager::Instance.get()) {
+        if (engine::Slider* s = musicSlider.get()) s->setValue(manager->MusicVolume());
+        if (engine::Slider* s = soundSlider.get()) s->setValue(manager->SoundVolume());
+    } else {
+        liveManager("onEnable");
+    }
+    const LookSettings look = LookSettings::load();
+    if (engine::Slider* s = qualitySlider.get()) s->setValueWithoutNotify(QualitySettings::load());
+    if (engine::Slider* s = lookSlider.get()) s->setValueWithoutNotify(look.sensitivity);
+    if (engine::Slider* s = scopedSlider.get()) s->setValueWithoutNotify(look.scopedSensitivity);
+    showValues();
+    showPage(true);
+}
+
+void MySettings::showValues() {
+    const LookSettings look = LookSettings::load();
+    setText(qualityText, QualitySettings::label(QualitySettings::load()));
+    setText(lookText, fmt::format("{:.2f}\u00b0", look.sensitivity));
+    setText(scopedText, fmt::format("{:.2f}x", look.scopedSensitivity));
+    setText(invertYText, onOff(look.invertY));
+    setText(fullScreenText, onOff(DisplaySettings::load().fullScreen));
+}
+
+void MySettings::showPage(bool general) {
+    if (engine::GameObject* page = generalPage.get()) page->setActive(general);
+    if (engine::GameObject* page = controlsPage.get()) page->setActive(!general);
+    if (engine::Image* tab = generalTab.get()) tab->color = general ? kTabOn : kTabOff;
+    if (engine::Image* tab = controlsTab.get()) tab->color = general ? kTabOff : kTabOn;
 }
 
 void MySettings::MusicSliderValueChanged() {
@@ -41,9 +79,45 @@ void MySettings::SoundSliderValueChanged() {
 }
 
 void MySettings::QualitySliderValueChanged() {
-    if (engine::Slider* slider = qualitySlider.get()) {
-        SavedSettings::writeFloat(SingleSceneTemplate::Constants::quality, slider->value());
-    }
+    if (engine::Slider* slider = qualitySlider.get()) QualitySettings::store(slider->value());
+    showValues();
+}
+
+void MySettings::LookSliderValueChanged() {
+    if (engine::Slider* slider = lookSlider.get()) LookSettings::storeSensitivity(slider->value());
+    showValues();
+}
+
+void MySettings::ScopedSliderValueChanged() {
+    if (engine::Slider* slider = scopedSlider.get()) LookSettings::storeScopedSensitivity(slider->value());
+    showValues();
+}
+
+void MySettings::InvertYClicked() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    LookSettings::storeInvertY(!LookSettings::load().invertY);
+    showValues();
+}
+
+void MySettings::FullScreenClicked() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    DisplaySettings::storeFullScreen(!DisplaySettings::load().fullScreen);
+    showValues();
+}
+
+void MySettings::ShowGeneral() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    showPage(true);
+}
+
+void MySettings::ShowControls() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    showPage(false);
+}
+
+void MySettings::ResetControlsClicked() {
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
+    ControlBindings::resetToDefaults(world());
 }
 
 void MySettings::CrossButtonClicked() {
@@ -55,9 +129,27 @@ void MySettings::reflect(engine::Reflection<MySettings>& r) {
     r.field("musicSlider", &MySettings::musicSlider)
         .field("soundSlider", &MySettings::soundSlider)
         .field("qualitySlider", &MySettings::qualitySlider)
+        .field("qualityText", &MySettings::qualityText)
+        .field("lookSlider", &MySettings::lookSlider)
+        .field("lookText", &MySettings::lookText)
+        .field("scopedSlider", &MySettings::scopedSlider)
+        .field("scopedText", &MySettings::scopedText)
+        .field("invertYText", &MySettings::invertYText)
+        .field("fullScreenText", &MySettings::fullScreenText)
+        .field("generalPage", &MySettings::generalPage)
+        .field("controlsPage", &MySettings::controlsPage)
+        .field("generalTab", &MySettings::generalTab)
+        .field("controlsTab", &MySettings::controlsTab)
         .method("MusicSliderValueChanged", &MySettings::MusicSliderValueChanged)
         .method("SoundSliderValueChanged", &MySettings::SoundSliderValueChanged)
         .method("QualitySliderValueChanged", &MySettings::QualitySliderValueChanged)
+        .method("LookSliderValueChanged", &MySettings::LookSliderValueChanged)
+        .method("ScopedSliderValueChanged", &MySettings::ScopedSliderValueChanged)
+        .method("InvertYClicked", &MySettings::InvertYClicked)
+        .method("FullScreenClicked", &MySettings::FullScreenClicked)
+        .method("ShowGeneral", &MySettings::ShowGeneral)
+        .method("ShowControls", &MySettings::ShowControls)
+        .method("ResetControlsClicked", &MySettings::ResetControlsClicked)
         .method("CrossButtonClicked", &MySettings::CrossButtonClicked);
 }
 

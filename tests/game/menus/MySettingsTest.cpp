@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(panel->activeSelf());
     }
     engine::Slider* slider(const std::string& row) {
-        return component<engine::Slider>(panel, "Panel/" + row + "/Slider");
+        return component<engine::Slider>(panel, "Panel/General/" + row + "/Slider");
     }
 
     SoundManager* manager = nullptr;
@@ -96,7 +96,7 @@ TEST_F(MySettingsTest, SlidingWritesTheStoredValues) {
     };
     for (const Row& row : {Row{"Music", Constants::music, 0.75f}, Row{"Sound", Constants::sound, 0.75f},
                            Row{"Quality", Constants::quality, 1.5f}}) {
-        tapAt(pointIn(child(panel, std::string("Panel/") + row.name + "/Slider"), {0.75f, 0.5f}));
+        tapAt(pointIn(child(panel, std::string("Panel/General/") + row.name + "/Slider"), {0.75f, 0.5f}));
         EXPECT_NEAR(slider(row.name)->value(), row.expected, 0.01f) << row.name;
         EXPECT_FLOAT_EQ(store.reopen()->getFloat(row.key, -1), slider(row.name)->value()) << row.name;
     }
@@ -140,7 +140,7 @@ TEST_F(MySettingsSound, TheMusicSliderChangesThePlayingMusicAtOnce) {
     double before = listen(0.3, 0.2);
     ASSERT_GT(before, 0.01);
 
-    tapAt(pointIn(child(panel, "Panel/Music/Slider"), {0.1f, 0.5f}));
+    tapAt(pointIn(child(panel, "Panel/General/Music/Slider"), {0.1f, 0.5f}));
     float now = slider("Music")->value();
     ASSERT_NEAR(now, 0.1f, 0.01f);
     double after = listen(kSettle + 0.2, 0.2);
@@ -154,7 +154,7 @@ TEST_F(MySettingsSound, TheSoundSliderIsHeardFromTheNextEffectOn) {
     double first = listen(0.3, 0.2);
     ASSERT_GT(first, 0.01);
 
-    tapAt(pointIn(child(panel, "Panel/Sound/Slider"), {0.2f, 0.5f}));
+    tapAt(pointIn(child(panel, "Panel/General/Sound/Slider"), {0.2f, 0.5f}));
     float now = slider("Sound")->value();
     ASSERT_NEAR(now, 0.2f, 0.01f);
     EXPECT_NEAR(listen(kSettle + 0.2, 0.2) / first, 1.0, 0.02) << "the sounding effect keeps its level";
