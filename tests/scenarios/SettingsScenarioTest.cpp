@@ -248,9 +248,9 @@ TEST_F(SettingsScenario, APadButtonBindsToThePadBoxAndEscCancels) {
     game.input().tap("r");
     game.frames(2);
     EXPECT_EQ(game.text(reloadPad + "/Label"), "PRESS A PAD BUTTON") << "a key is no pad button";
-    game.input().tap("pad b");
+    game.input().tap("pad y");
     game.frames(2);
-    EXPECT_EQ(game.text(reloadPad + "/Label"), "B");
+    EXPECT_EQ(game.text(reloadPad + "/Label"), "Y");
     EXPECT_EQ(game::ControlBindings::keysOf(game.world(), "Reload", false), std::vector<std::string>{"r"});
 
     const std::string reloadKey = kMenuSettings + "/Panel/Controls/Reload/Key";
