@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
@@ -12,6 +13,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <memory>
 
 namespace kit {
@@ -42,14 +44,14 @@ HitEffects::Surface HitEffects::surfaceOf(const engine::Collider* hitCollider) {
 
 engine::GameObject* HitEffects::burst(const std::string& name, const engine::Vec3& position,
                                       const engine::Vec3& direction, const engine::Color& color, int count,
-                                      float speed, float size) {
+                                      float speed, float size, float lifetime) {
     engine::GameObject* go = world().createObject(name);
     go->transform().setPositionAndRotation(position, facing(direction));
     auto* ps = go->addComponent<engine::ParticleSystem>();
     ps->looping = false;
     ps->playOnAwake = false;
     ps->emissionRate = 0.0f;
-    ps->lifetime = 0.5f;
+    ps->lifetime = lifetime;
     ps->startSpeed = speed;
     ps->startSize = size;
     ps->endSize = size * 2.5f;
@@ -62,23 +64,32 @@ engine::GameObject* HitEffects::burst(const std::string& name, const engine::Vec
     return go;
 }
 
+float HitEffects::rangeScale(const engine::Vec3& point) {
+    engine::Camera* camera = engine::Camera::main(world());
+    if (!camera || readableAt <= 0.0f) return 1.0f;
+    const float distance = glm::length(point - camera->transform().position());
+    return std::clamp(distance / readableAt, 1.0f, std::max(1.0f, maxRangeScale));
+}
+
 void HitEffects::impact(engine::Collider* hitCollider, const engine::Vec3& point, const engine::Vec3& normal,
                         bool melee) {
     ++impacts_;
-    engine::Color color = dustColor;
-    switch (surfaceOf(hitCollider)) {
-        case Surface::Flesh:
-            color = fleshColor;
-            break;
-        case Surface::Water:
-            color = waterColor;
-            break;
-        case Surface::Dust:
-            break;
-    }
+    const float scale = rangeScale(point);
     // A blade leaves a smaller spray than a bullet.
     const int count = melee ? impactParticles / 2 : impactParticles;
-    burst("ImpactEffect", point, normal, color, count, 1.5f, 0.06f);
+    switch (surfaceOf(hitCollider)) {
+        case Surface::Flesh:
+            burst("ImpactEffect", point, normal, fleshColor, count, 1.5f, 0.06f);
+            break;
+        case Surface::Water:
+            // A splash throws its column up, whatever the slope of the ripple it landed on.
+            burst("ImpactEffect", point, engine::kUp, waterColor, count * 2, 3.0f * scale, 0.08f * scale,
+                  0.9f);
+            break;
+        case Surface::Dust:
+            burst("ImpactEffect", point, normal, dustColor, count * 2, 1.5f * scale, 0.08f * scale, 1.2f);
+            break;
+    }
 }
 
 void HitEffects::bulletMark(const engine::RaycastHit& hit) {
@@ -87,7 +98,8 @@ void HitEffects::bulletMark(const engine::RaycastHit& hit) {
         hit.point + hit.normal * kMarkLift,
         facing(hit.normal) * engine::math::angleAxis(90.0f, engine::kRight));
     auto* renderer = go->addComponent<engine::MeshRenderer>();
-    renderer->setMesh(engine::MeshFactory::plane({markSize, markSize}, toVec4(engine::Color{})));
+    const float size = markSize * rangeScale(hit.point);
+    renderer->setMesh(engine::MeshFactory::plane({size, size}, toVec4(engine::Color{})));
     auto material = std::make_shared<engine::Material>();
     material->shader = engine::ShaderKind::Unlit;
     material->blend = engine::BlendMode::Alpha;
@@ -142,7 +154,9 @@ void HitEffects::reflect(engine::Reflection<HitEffects>& r) {
         .field("markVisibleTime", &HitEffects::markVisibleTime)
         .field("markFadeTime", &HitEffects::markFadeTime)
         .field("maxMarks", &HitEffects::maxMarks)
-        .field("tracerTime", &HitEffects::tracerTime);
+        .field("tracerTime", &HitEffects::tracerTime)
+        .field("readableAt", &HitEffects::readableAt)
+        .field("maxRangeScale", &HitEffects::maxRangeScale);
 }
 
 RIDGELINE_COMPONENT(HitEffects, "HitEffects");

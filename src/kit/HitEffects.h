@@ -35,6 +35,10 @@ public:
     float markFadeTime = 2.0f;
     int maxMarks = 40;
     float tracerTime = 0.05f;
+    // Impacts and marks keep the size they have at this distance from the main camera farther out, so a
+    // miss at 150 m still reads as a puff and a mark through the scope.
+    float readableAt = 15.0f;
+    float maxRangeScale = 8.0f;
 
     // Kinds of surface by the collider's tag.
     static Surface surfaceOf(const engine::Collider* hitCollider);
@@ -54,7 +58,9 @@ public:
 private:
     engine::GameObject* burst(const std::string& name, const engine::Vec3& position,
                               const engine::Vec3& facing, const engine::Color& color, int count, float speed,
-                              float size);
+                              float size, float lifetime = 0.5f);
+    // 1 up to `readableAt` from the main camera, then growing with the distance.
+    float rangeScale(const engine::Vec3& point);
 
     std::deque<engine::Ref<engine::GameObject>> marks_;
     std::size_t impacts_ = 0;
