@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -84,14 +85,19 @@ int runChild(long long spawnedAt, const std::string& resultFile) {
         }
         engine::SceneManager& scenes = application.scenes();
         long long held = 0;
+        long long firstFrame = 0;
         for (long frame = 0; frame < kMaxFrames; ++frame) {
             const bool menuFrame = scenes.activeScene() == "MenuScene";
             const long long before = nowNs();
             world.tick(options.dt);
             renderer.present();
+            if (frame == 0) {
+                renderer.finish();
+                firstFrame = nowNs() - spawnedAt;
+            }
             if (menuFrame) {
                 renderer.finish();
-                std::ofstream(resultFile) << (nowNs() - spawnedAt - held) << "\n";
+                std::ofstream(resultFile) << (nowNs() - spawnedAt - held) << " " << firstFrame << "\n";
                 code = 0;
                 break;
             }
@@ -103,7 +109,9 @@ int runChild(long long spawnedAt, const std::string& resultFile) {
     return code;
 }
 
-// Starts this binary as a child and returns its figure in seconds.
+std::vector<double> firstFrameMs;
+
+// Starts this binary as a child and returns its figure in seconds; keeps its first frame's figure too.
 std::optional<double> coldStartOnce(std::string& error) {
     const std::filesystem::path dir = freshDir();
     const std::string resultFile = (dir / "result").string();
@@ -120,8 +128,10 @@ std::optional<double> coldStartOnce(std::string& error) {
         int status = 0;
         waitpid(pid, &status, 0);
         long long ns = 0;
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && (std::ifstream(resultFile) >> ns)) {
+        long long firstNs = 0;
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && (std::ifstream(resultFile) >> ns >> firstNs)) {
             seconds = static_cast<double>(ns) * 1e-9;
+            firstFrameMs.push_back(static_cast<double>(firstNs) * 1e-6);
         } else {
             error = "the child run failed";
         }
@@ -151,5 +161,10 @@ int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
     const std::string name = "BM_ColdStartToMenu/iterations:5/manual_time";
     if (r.has(name)) bench::summary("cold_start_to_menu", r.meanTime(name), "ms");
+    if (!firstFrameMs.empty()) {
+        // The splash card's first frame on screen: what a player waits for after launching.
+        std::sort(firstFrameMs.begin(), firstFrameMs.end());
+        bench::summary("cold_start_to_first_frame", firstFrameMs[firstFrameMs.size() / 2], "ms");
+    }
     return 0;
 }

@@ -12,7 +12,9 @@ struct Idle : engine::Component {
     int ticks = 0;
     float speed = 1;
     void update() override { ++ticks; }
-    static void reflect(engine::Reflection<Idle>& r) { r.field("ticks", &Idle::ticks).field("speed", &Idle::speed); }
+    static void reflect(engine::Reflection<Idle>& r) {
+        r.field("ticks", &Idle::ticks).field("speed", &Idle::speed);
+    }
 };
 
 nlohmann::json sceneOf(int objects) {
@@ -59,11 +61,60 @@ void BM_EmptyFrame2000Components(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame2000Components)->Unit(benchmark::kMicrosecond);
 
+// Scenery-like: most components have no per-frame work (renderers, colliders, markers).
+struct Inert : engine::Component {};
+
+constexpr int kSmall = 1000;
+constexpr int kLarge = 16000;
+
+// Cost of one headless frame divided by the components in the world; one in four has an update.
+void BM_HeadlessFramePerComponent(benchmark::State& state) {
+    const auto components = static_cast<int>(state.range(0));
+    engine::World world;
+    for (int i = 0; i < components / 4; ++i) {
+        auto* go = world.createObject("G");
+        go->addComponent<Idle>();
+        for (int c = 0; c < 3; ++c) go->addComponent<Inert>();
+    }
+    world.tick(0.016f);
+    for (auto _ : state) world.tick(0.016f);
+    state.SetItemsProcessed(state.iterations() * components);
+}
+BENCHMARK(BM_HeadlessFramePerComponent)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMicrosecond);
+
+// A scene of `objects` loaded and unloaded again, as every level's start and end does.
+void BM_LoadUnloadPerObject(benchmark::State& state) {
+    engine::TypeRegistry::instance().add<Idle>("BenchIdle");
+    const auto objects = static_cast<int>(state.range(0));
+    const std::string text = sceneOf(objects).dump();
+    engine::World world;
+    for (auto _ : state) {
+        auto parsed = nlohmann::json::parse(text);
+        auto r = engine::SceneLoader::load(world, parsed, "bench");
+        benchmark::DoNotOptimize(r.roots.size());
+        world.unloadScene();
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_LoadUnloadPerObject)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+
+// Nanoseconds per item of a benchmark that reports milli- or microseconds for `items` items.
+double nanosPer(const bench::CapturingReporter& r, const std::string& name, int items, double unitNs) {
+    return r.meanTime(name) * unitNs / items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     auto& r = bench::runAll(argc, argv);
     bench::summary("scene_load_2000_objects", r.meanTime("BM_SceneLoad2000Objects"), "ms");
     bench::summary("empty_frame_2000_components", r.meanTime("BM_EmptyFrame2000Components"), "us");
+    for (int n : {kSmall, kLarge}) {
+        const std::string size = n == kSmall ? "1k" : "16k";
+        bench::summary("headless_frame_per_component_" + size,
+                       nanosPer(r, "BM_HeadlessFramePerComponent/" + std::to_string(n), n, 1e3), "ns");
+        bench::summary("load_unload_per_object_" + size,
+                       nanosPer(r, "BM_LoadUnloadPerObject/" + std::to_string(n), n, 1e6), "ns");
+    }
     return 0;
 }

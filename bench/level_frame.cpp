@@ -1,0 +1,210 @@
+// The drawn frame of a real level with the scope up at full zoom, 1280x720, llvmpipe offscreen: the
+// levels that are heaviest to draw, day and night, each measured in a child process; the heaviest one
+// is reported. A second child is pinned to two cores with two llvmpipe threads, as a small machine runs.
+#include "app/Application.h"
+#include "app/AutoplayZoom.h"
+#include "app/LevelStart.h"
+#include "app/ScriptedPresses.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "game/gameplay/GamePlayManager.h"
+#include "game/state/Constants.h"
+#include "support/ChildRun.h"
+#include "support/Summary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kChildFlag = "--child";
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kSetupFrames = 600;
+constexpr int kWarmFrames = 30;
+constexpr int kMeasuredFrames = 240;
+constexpr int kZoomFinger = 3;
+
+struct Candidate {
+    int level;
+    const char* mode;
+};
+// The largest scenery, the storm, the compound and the night levels with the most drawn.
+const std::vector<Candidate> kCandidates{{1, "day"},   {12, "day"},   {17, "day"},   {19, "day"},
+                                         {1, "night"}, {12, "night"}, {17, "night"}, {19, "night"}};
+
+struct Figures {
+    double median = 0;
+    double p99 = 0;
+    std::string level;
+};
+Figures allCores;
+Figures twoCores;
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+// Keeps the first `cores` CPUs this process may run on; llvmpipe's threads are made later and inherit it.
+void pinTo(int cores) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    cpu_set_t pinned;
+    CPU_ZERO(&pinned);
+    int kept = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE && kept < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &pinned);
+            ++kept;
+        }
+    }
+    sched_setaffinity(0, sizeof pinned, &pinned);
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+}
+
+// Starts the level, raises the scope to full zoom and returns the measured frame times; empty on failure.
+std::vector<double> measureLevel(app::Application& application, engine::RenderSystem& renderer,
+                                 app::Options options, const Candidate& c) {
+    options.level = c.level;
+    options.mode = c.mode;
+    app::LevelStart::apply(options);
+    engine::World& world = application.world();
+    engine::ScriptedInput& input = engine::InputSystem::of(world)->useScriptedInput();
+    application.scenes().loadSceneImmediately(world, "GamePlayScene");
+    bool started = false;
+    for (int i = 0; i < kSetupFrames && !started; ++i) {
+        world.tick(kFrameTime);
+        started = game::GamePlayManager::gpm &&
+                  app::ScriptedPresses::pressButton(world, input,
+                                                    SingleSceneTemplate::Constants::TAG_BTN_OBJECTIVE_START);
+    }
+    // The press lands over the next frames; the HUD with its zoom slider comes up after it.
+    for (int i = 0; i < kWarmFrames && started; ++i) world.tick(kFrameTime);
+    app::AutoplayZoom zoom(input, kZoomFinger);
+    for (int i = 0; i < kSetupFrames && started && !zoom.done(); ++i) {
+        zoom.step(world, 1.0f);
+        world.tick(kFrameTime);
+    }
+    if (!zoom.zoomed()) {
+        std::cerr << "level_frame: level " << c.level << " " << c.mode
+                  << (started ? " never zoomed\n" : ": the objective screen never showed\n");
+        return {};
+    }
+    for (int i = 0; i < kWarmFrames; ++i) world.tick(kFrameTime);
+    renderer.finish();
+    std::vector<double> ms;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        world.tick(kFrameTime);
+        renderer.finish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    const engine::FrameStats& s = renderer.stats();
+    std::cerr << "level_frame: level " << c.level << " " << c.mode << ": median " << percentile(ms, 0.5)
+              << " ms, p99 " << percentile(ms, 0.99) << " ms, " << s.drawCalls << " draw calls, "
+              << s.triangles << " triangles, " << s.renderersDrawn << " drawn, " << s.renderersCulled
+              << " culled, " << world.objectCount() << " objects\n";
+    return ms;
+}
+
+// The child: measures every candidate and writes the heaviest one's median, p99 and name.
+int runChild(int cores, const std::string& resultFile) {
+    if (cores > 0) pinTo(cores);
+    const std::filesystem::path save = bench::freshDir();
+    app::Options options;
+    options.headless = true;
+    options.saveDir = save.string();
+    options.dt = kFrameTime;
+    int code = 3;
+    {
+        app::Application application(options);
+        std::string error;
+        if (!application.init(error)) {
+            std::cerr << "level_frame: " << error << "\n";
+            return code;
+        }
+        engine::RenderOptions render;
+        render.backend = engine::RenderBackend::Offscreen;
+        render.width = engine::Screen::kDefaultWidth;
+        render.height = engine::Screen::kDefaultHeight;
+        // The headless app starts with the null renderer; this one draws.
+        engine::RenderSystem& renderer = engine::installRender(application.world());
+        if (!renderer.open(render, error) || !engine::InputSystem::of(application.world())) {
+            std::cerr << "level_frame: no offscreen GL or no input: " << error << "\n";
+            return code;
+        }
+        Figures heaviest;
+        for (const Candidate& c : kCandidates) {
+            std::vector<double> ms = measureLevel(application, renderer, options, c);
+            if (ms.empty()) return code;
+            const double median = percentile(ms, 0.5);
+            if (median > heaviest.median) {
+                heaviest = {median, percentile(ms, 0.99),
+                            "level" + std::to_string(c.level) + "_" + std::string(c.mode)};
+            }
+        }
+        std::ofstream(resultFile) << heaviest.median << " " << heaviest.p99 << " " << heaviest.level << "\n";
+        code = 0;
+    }
+    std::filesystem::remove_all(save);
+    return code;
+}
+
+void measureInChild(benchmark::State& state, int cores, Figures& out) {
+    for (auto _ : state) {
+        const std::filesystem::path dir = bench::freshDir();
+        const std::string result = (dir / "result").string();
+        std::string error;
+        if (!bench::runSelf({kChildFlag, std::to_string(cores), result}, error) ||
+            !(std::ifstream(result) >> out.median >> out.p99 >> out.level)) {
+            state.SkipWithError(error.empty() ? "no result from the child" : error.c_str());
+        }
+        std::filesystem::remove_all(dir);
+    }
+    state.counters["median_ms"] = out.median;
+    state.counters["p99_ms"] = out.p99;
+    state.SetLabel("heaviest: " + out.level + ", scope at full zoom, offscreen 1280x720");
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    measureInChild(state, 0, allCores);
+}
+void BM_LevelFrame2Cores(benchmark::State& state) {
+    measureInChild(state, 2, twoCores);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LevelFrame2Cores)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(std::atoi(argv[2]), argv[3]);
+    bench::runAll(argc, argv);
+    if (allCores.median > 0) {
+        bench::summary("level_frame_median", allCores.median, "ms");
+        bench::summary("level_frame_p99", allCores.p99, "ms");
+    }
+    if (twoCores.median > 0) {
+        bench::summary("level_frame_median_2cores", twoCores.median, "ms");
+        bench::summary("level_frame_p99_2cores", twoCores.p99, "ms");
+    }
+    return 0;
+}
