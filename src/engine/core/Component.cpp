@@ -16,6 +16,10 @@ void Component::setEnabled(bool enabled) {
     if (owner_) world().onEnabledChanged(*this);
 }
 
+void Component::update() { idlePhases_ |= World::phaseBit(World::Phase::Update); }
+void Component::lateUpdate() { idlePhases_ |= World::phaseBit(World::Phase::LateUpdate); }
+void Component::fixedUpdate() { idlePhases_ |= World::phaseBit(World::Phase::FixedUpdate); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 const TypeInfo* Component::typeInfo() const { return TypeRegistry::instance().find(std::type_index(typeid(*this))); }

@@ -36,9 +36,10 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // The empty defaults tell the world this type has no work in that phase, so it stops calling them.
+    virtual void update();
+    virtual void lateUpdate();
+    virtual void fixedUpdate();
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -79,6 +80,8 @@ private:
     bool enableNotified_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
+    // Bits of World::Phase whose default (empty) callback ran: the phase lists drop this component.
+    unsigned char idlePhases_ = 0;
 };
 
 }  // namespace engine

@@ -32,6 +32,14 @@ World& World::current() {
 
 World* World::currentOrNull() { return current_; }
 
+const std::vector<GameObject*>& World::roots() const {
+    if (deadRoots_) {
+        deadRoots_ = false;
+        std::erase_if(roots_, [](GameObject* go) { return !go->alive(); });
+    }
+    return roots_;
+}
+
 GameObject* World::createObject(std::string name, Transform* parent) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();
@@ -68,8 +76,10 @@ void World::endBatch() {
 }
 
 void World::onComponentAttached(Component& c) {
-    behaviours_.push_back(&c);
-    behavioursDirty_ = true;
+    for (PhaseList& list : phases_) {
+        list.items.push_back(&c);
+        list.dirty = true;
+    }
     GameObject& go = c.gameObject();
     if (go.initialized_ && go.activeInHierarchy_) activateComponent(c);
 }
@@ -160,19 +170,27 @@ void World::runPendingStarts() {
     }
 }
 
-void World::sortBehaviours() {
-    if (!behavioursDirty_) return;
-    behavioursDirty_ = false;
-    std::stable_sort(behaviours_.begin(), behaviours_.end(),
+void World::preparePhase(PhaseList& list, unsigned char bit) {
+    if (!list.dirty) return;
+    list.dirty = false;
+    // Dropping entries keeps the rest in order; the stable sort places additions as one full list would.
+    std::erase_if(list.items, [bit](Component* c) { return !c || (c->idlePhases_ & bit); });
+    std::stable_sort(list.items.begin(), list.items.end(),
                      [](Component* a, Component* b) { return a->updateOrder() < b->updateOrder(); });
 }
 
-void World::forEachBehaviour(void (Component::*callback)()) {
-    sortBehaviours();
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableNotified_ && c->gameObject().activeInHierarchy_) (c->*callback)();
+void World::forEachBehaviour(Phase phase, void (Component::*callback)()) {
+    PhaseList& list = phases_[static_cast<int>(phase)];
+    const unsigned char bit = phaseBit(phase);
+    preparePhase(list, bit);
+    // Components added during the pass wait for the next one.
+    std::size_t n = list.items.size();
+    for (std::size_t i = 0; i < n && i < list.items.size(); ++i) {
+        Component* c = list.items[i];
+        if (c && c->started_ && c->enableNotified_ && c->gameObject().activeInHierarchy_) {
+            (c->*callback)();
+            if (c->idlePhases_ & bit) list.dirty = true;
+        }
     }
 }
 
@@ -182,16 +200,16 @@ void World::tick(float realDt) {
 
     int steps = clock_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
-        forEachBehaviour(&Component::fixedUpdate);
+        forEachBehaviour(Phase::FixedUpdate, &Component::fixedUpdate);
         scheduler_.resumePhysicsStep();
         for (auto& s : systems_) s->physicsStep(*this, clock_.fixedDeltaTime());
     }
 
     runPendingStarts();
-    forEachBehaviour(&Component::update);
+    forEachBehaviour(Phase::Update, &Component::update);
     scheduler_.resumeFrame();
     for (auto& s : systems_) s->update(*this);
-    forEachBehaviour(&Component::lateUpdate);
+    forEachBehaviour(Phase::LateUpdate, &Component::lateUpdate);
     for (auto& s : systems_) s->lateUpdate(*this);
     for (auto& s : systems_) s->render(*this);
 
@@ -265,7 +283,6 @@ void World::flushDestroyed() {
             if (go->alive()) destroyNow(*go);
         }
     }
-    std::erase(behaviours_, nullptr);
     purgeDead();
 }
 
@@ -274,7 +291,11 @@ void World::destroyComponentNow(Component& c) {
     deactivateComponent(c);
     if (c.awoken_) c.onDestroy();
     scheduler_.stopAll(c, true, true);
-    std::replace(behaviours_.begin(), behaviours_.end(), &c, static_cast<Component*>(nullptr));
+    // Its memory goes below, so the entries go now; a lone component destroyed is rare.
+    for (PhaseList& list : phases_) {
+        std::replace(list.items.begin(), list.items.end(), &c, static_cast<Component*>(nullptr));
+        list.dirty = true;
+    }
     auto it = std::find_if(go.components_.begin(), go.components_.end(),
                            [&](const auto& p) { return p.get() == &c; });
     if (it != go.components_.end()) go.components_.erase(it);
@@ -304,14 +325,20 @@ void World::destroyNow(GameObject& root) {
             if (c->awoken_) c->onDestroy();
         }
     }
+    deadRoots_ = deadRoots_ || root.transform_.parent_ == nullptr;
     root.transform_.detachFromParent();
-    std::erase(roots_, &root);
     for (GameObject* go : subtree) go->endLife();
-    // Pointers into the dead subtree go now; the memory goes in purgeDead, once per batch of destroys.
-    std::erase_if(behaviours_, [](Component* c) { return c && !c->gameObject().alive(); });
+    // The dead stay listed (roots, phase lists) until one pass drops them all.
+    deadObjects_ = true;
 }
 
 void World::purgeDead() {
+    if (!deadObjects_) return;
+    deadObjects_ = false;
+    roots();
+    for (PhaseList& list : phases_) {
+        std::erase_if(list.items, [](Component* c) { return c && !c->gameObject().alive(); });
+    }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 
@@ -320,7 +347,6 @@ void World::unloadScene() {
     for (GameObject* r : std::vector<GameObject*>(roots_)) {
         if (!r->keepAlive_ && r->alive()) destroyNow(*r);
     }
-    std::erase(behaviours_, nullptr);
     purgeDead();
     pendingStarts_.clear();
     delayedDestroys_.clear();

@@ -20,6 +20,13 @@ namespace engine {
 // at the end of the frame: disable, then destroyed.
 class World {
 public:
+    // The per-frame phases of component callbacks.
+    enum class Phase : unsigned char { FixedUpdate, Update, LateUpdate };
+    static constexpr int kPhases = 3;
+    static constexpr unsigned char phaseBit(Phase p) {
+        return static_cast<unsigned char>(1u << static_cast<int>(p));
+    }
+
     World();
     ~World();
     World(const World&) = delete;
@@ -42,7 +49,7 @@ public:
     // First active object with this name, in scene order.
     GameObject* find(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const;
     std::size_t objectCount() const { return objects_.size(); }
 
     void tick(float realDt);
@@ -83,11 +90,18 @@ private:
     void refreshActive(GameObject& go, bool parentActive);
     void activateComponent(Component& c);
     void deactivateComponent(Component& c);
+    // The components that may have work in one phase, in update order; a component whose type turns
+    // out to have none leaves at the next pass.
+    struct PhaseList {
+        std::vector<Component*> items;
+        bool dirty = false;  // unsorted additions, idle or destroyed entries to drop
+    };
+
     void destroyNow(GameObject& go);
     void purgeDead();
     void destroyComponentNow(Component& c);
-    void sortBehaviours();
-    void forEachBehaviour(void (Component::*callback)());
+    void preparePhase(PhaseList& list, unsigned char bit);
+    void forEachBehaviour(Phase phase, void (Component::*callback)());
 
     static World* current_;
     World* previous_ = nullptr;
@@ -95,9 +109,12 @@ private:
     Clock clock_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
-    std::vector<Component*> behaviours_;
-    bool behavioursDirty_ = false;
+    // Destroyed roots leave lazily (one pass, not one search per root); roots() never shows them.
+    mutable std::vector<GameObject*> roots_;
+    mutable bool deadRoots_ = false;
+    PhaseList phases_[kPhases];
+    // Objects ended but not yet freed; their components leave the phase lists before the memory goes.
+    bool deadObjects_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
