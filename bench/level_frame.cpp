@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/AutoplayZoom.h"
 #include "app/LevelStart.h"
+#include "app/Screenshot.h"
 #include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -117,6 +118,13 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    // RIDGELINE_BENCH_SHOTS=<dir> keeps the last measured frame of each level, to compare views by eye.
+    if (const char* shots = std::getenv("RIDGELINE_BENCH_SHOTS")) {
+        std::string error;
+        const std::string name = "level" + std::to_string(c.level) + "_" + c.mode + ".png";
+        if (!app::saveScreenshot(renderer, std::filesystem::path(shots) / name, error))
+            std::cerr << "level_frame: " << error << "\n";
+    }
     const engine::FrameStats& s = renderer.stats();
     std::cerr << "level_frame: level " << c.level << " " << c.mode << ": median " << percentile(ms, 0.5)
               << " ms, p99 " << percentile(ms, 0.99) << " ms, " << s.drawCalls << " draw calls, "
@@ -133,6 +141,7 @@ int runChild(int cores, const std::string& resultFile) {
     options.headless = true;
     options.saveDir = save.string();
     options.dt = kFrameTime;
+    if (const char* data = std::getenv("RIDGELINE_DATA_DIR")) options.dataDir = data;
     int code = 3;
     {
         app::Application application(options);
