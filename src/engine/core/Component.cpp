@@ -16,9 +16,9 @@ void Component::setEnabled(bool enabled) {
     if (owner_) world().onEnabledChanged(*this);
 }
 
-void Component::update() { idlePhases_ |= World::phaseBit(World::Phase::Update); }
-void Component::lateUpdate() { idlePhases_ |= World::phaseBit(World::Phase::LateUpdate); }
-void Component::fixedUpdate() { idlePhases_ |= World::phaseBit(World::Phase::FixedUpdate); }
+void Component::update() { idlePhases_ |= framePhaseBit(FramePhase::Update); }
+void Component::lateUpdate() { idlePhases_ |= framePhaseBit(FramePhase::LateUpdate); }
+void Component::fixedUpdate() { idlePhases_ |= framePhaseBit(FramePhase::FixedUpdate); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -14,6 +15,13 @@ class World;
 class Collider;
 struct Collision;
 struct TypeInfo;
+
+// The per-frame phases of component callbacks, as bits of a set.
+enum class FramePhase : unsigned char { FixedUpdate, Update, LateUpdate };
+inline constexpr int kFramePhases = 3;
+constexpr unsigned char framePhaseBit(FramePhase p) {
+    return static_cast<unsigned char>(1u << static_cast<int>(p));
+}
 
 // A behaviour attached to a scene object. Callbacks are named by when they run; see World for the order.
 class Component : public Lifetime {
@@ -36,7 +44,8 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    // The empty defaults tell the world this type has no work in that phase, so it stops calling them.
+    // A type that keeps an empty default has no work in that phase: see idleFramePhases. The defaults
+    // also say so when they run, for a type added without its static type at hand.
     virtual void update();
     virtual void lateUpdate();
     virtual void fixedUpdate();
@@ -80,8 +89,28 @@ private:
     bool enableNotified_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    // Bits of World::Phase whose default (empty) callback ran: the phase lists drop this component.
+    // Bits of the phases this component has no work in: the world's phase lists drop it.
     unsigned char idlePhases_ = 0;
 };
+
+// The phases whose callback type T leaves at the empty default. An override the check cannot see
+// (not public) counts as work.
+template <typename T>
+constexpr unsigned char idleFramePhases() {
+    unsigned char idle = 0;
+    if constexpr (requires { &T::update; }) {
+        if (std::is_same_v<decltype(&T::update), void (Component::*)()>)
+            idle |= framePhaseBit(FramePhase::Update);
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+        if (std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+            idle |= framePhaseBit(FramePhase::LateUpdate);
+    }
+    if constexpr (requires { &T::fixedUpdate; }) {
+        if (std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+            idle |= framePhaseBit(FramePhase::FixedUpdate);
+    }
+    return idle;
+}
 
 }  // namespace engine

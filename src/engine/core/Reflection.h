@@ -39,6 +39,7 @@ struct TypeInfo {
     const TypeInfo* base = nullptr;
     std::type_index baseType{typeid(void)};  // resolved into `base` as soon as both are registered
     std::function<std::unique_ptr<Component>()> create;
+    unsigned char idlePhases = 0;  // see idleFramePhases
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
@@ -147,6 +148,7 @@ public:
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->type = key;
+        info->idlePhases = idleFramePhases<T>();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         }

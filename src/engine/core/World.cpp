@@ -76,9 +76,11 @@ void World::endBatch() {
 }
 
 void World::onComponentAttached(Component& c) {
-    for (PhaseList& list : phases_) {
-        list.items.push_back(&c);
-        list.dirty = true;
+    if (const TypeInfo* info = c.typeInfo()) c.idlePhases_ |= info->idlePhases;
+    for (int p = 0; p < kFramePhases; ++p) {
+        if (c.idlePhases_ & framePhaseBit(static_cast<FramePhase>(p))) continue;
+        phases_[p].items.push_back(&c);
+        phases_[p].dirty = true;
     }
     GameObject& go = c.gameObject();
     if (go.initialized_ && go.activeInHierarchy_) activateComponent(c);
@@ -179,9 +181,9 @@ void World::preparePhase(PhaseList& list, unsigned char bit) {
                      [](Component* a, Component* b) { return a->updateOrder() < b->updateOrder(); });
 }
 
-void World::forEachBehaviour(Phase phase, void (Component::*callback)()) {
+void World::forEachBehaviour(FramePhase phase, void (Component::*callback)()) {
     PhaseList& list = phases_[static_cast<int>(phase)];
-    const unsigned char bit = phaseBit(phase);
+    const unsigned char bit = framePhaseBit(phase);
     preparePhase(list, bit);
     // Components added during the pass wait for the next one.
     std::size_t n = list.items.size();
@@ -200,16 +202,16 @@ void World::tick(float realDt) {
 
     int steps = clock_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
-        forEachBehaviour(Phase::FixedUpdate, &Component::fixedUpdate);
+        forEachBehaviour(FramePhase::FixedUpdate, &Component::fixedUpdate);
         scheduler_.resumePhysicsStep();
         for (auto& s : systems_) s->physicsStep(*this, clock_.fixedDeltaTime());
     }
 
     runPendingStarts();
-    forEachBehaviour(Phase::Update, &Component::update);
+    forEachBehaviour(FramePhase::Update, &Component::update);
     scheduler_.resumeFrame();
     for (auto& s : systems_) s->update(*this);
-    forEachBehaviour(Phase::LateUpdate, &Component::lateUpdate);
+    forEachBehaviour(FramePhase::LateUpdate, &Component::lateUpdate);
     for (auto& s : systems_) s->lateUpdate(*this);
     for (auto& s : systems_) s->render(*this);
 

@@ -20,13 +20,6 @@ namespace engine {
 // at the end of the frame: disable, then destroyed.
 class World {
 public:
-    // The per-frame phases of component callbacks.
-    enum class Phase : unsigned char { FixedUpdate, Update, LateUpdate };
-    static constexpr int kPhases = 3;
-    static constexpr unsigned char phaseBit(Phase p) {
-        return static_cast<unsigned char>(1u << static_cast<int>(p));
-    }
-
     World();
     ~World();
     World(const World&) = delete;
@@ -101,7 +94,7 @@ private:
     void purgeDead();
     void destroyComponentNow(Component& c);
     void preparePhase(PhaseList& list, unsigned char bit);
-    void forEachBehaviour(Phase phase, void (Component::*callback)());
+    void forEachBehaviour(FramePhase phase, void (Component::*callback)());
 
     static World* current_;
     World* previous_ = nullptr;
@@ -112,7 +105,7 @@ private:
     // Destroyed roots leave lazily (one pass, not one search per root); roots() never shows them.
     mutable std::vector<GameObject*> roots_;
     mutable bool deadRoots_ = false;
-    PhaseList phases_[kPhases];
+    PhaseList phases_[kFramePhases];
     // Objects ended but not yet freed; their components leave the phase lists before the memory goes.
     bool deadObjects_ = false;
     std::vector<Ref<Component>> pendingStarts_;
