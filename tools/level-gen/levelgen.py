@@ -31,9 +31,15 @@ from vehicles import CLIPS, PREFABS  # noqa: E402
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
 
+# The ground and the batched scenery are cut into this many tiles a side, so the narrow view through the
+# scope shades a few of them rather than the whole level.
+TILES = 4
+
+
 def ground(L, colors, lift):
     return obj("Ground", [0, lift, 0], tag="Ground", components=[{
-        "type": "Terrain", "heightField": L.hf.to_json(), "colors": colors, "flat": True, "snapChildren": False}])
+        "type": "Terrain", "heightField": L.hf.to_json(), "colors": colors, "flat": True, "snapChildren": False,
+        "chunks": TILES}])
 
 
 def snowfall(L):
@@ -58,7 +64,7 @@ def rain(L):
 
 
 def static_batch(L):
-    batch = {"type": "StaticBatch"}
+    batch = {"type": "StaticBatch", "cellSize": L.hf.width / TILES}
     if L.unbatched:
         batch["exclude"] = [f"./{p}" for p in L.unbatched]
     return batch
@@ -75,7 +81,7 @@ def assemble(L, herd=None):
         obj("Near", [0, L.h(near_x, near_z) - ty, -half]),
         obj("Far", [0, L.h(far_x, far_z) - ty, half])])
 
-    batch = {"type": "StaticBatch"}
+    batch = {"type": "StaticBatch", "cellSize": L.hf.width / TILES}
     collider = L.hf.collider()
     static_children = []
     if not L.moving:
