@@ -428,7 +428,7 @@ void GamePlayManager::LevelCompleteFail_OnLevelEndBtnEvent(engine::GameObject* b
 
 void GamePlayManager::WatchVideoToSkipLevel() {
     int& level = SessionManager::currentLevelNumber();
-    ModeUnlock::raiseIfHighest(level);
+    engine::settings().batch([&](engine::SettingsStore& store) { ModeUnlock::raiseIfHighest(store, level); });
     world().clock().setTimeScale(1.0f);
     SessionManager::LEVEL_END() = false;
     level += 1;

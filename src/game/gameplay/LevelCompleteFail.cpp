@@ -33,17 +33,13 @@ void LevelCompleteFail::showLevelComplete() {
         ScreenText::set(headCount, std::to_string(gpm->headShotCount));
         ScreenText::set(bodyCount, std::to_string(gpm->bodyShotCount));
     }
-    Wallet::addCoins(coins);
-    Wallet::addXps(xp);
-    Wallet::addKills(EconomyManager::killCount(level));
-    unlockNextLevel();
-}
-
-void LevelCompleteFail::unlockNextLevel() {
     const int mode = engine::settings().getInt(Constants::MOD_SELECTED, 0);
     if (mode == 1) engine::log::debug("SnowMod Completed");
     if (mode == 2) engine::log::debug("NightMod Completed");
-    ModeUnlock::raiseIfHighest(SessionManager::currentLevelNumber());
+    // One transaction: a crash part-way must not keep the coins and lose the XP, kills or unlock (and a
+    // replay would then pay the coins twice).
+    Wallet::commit({coins, xp, EconomyManager::killCount(level)},
+                   [level](engine::SettingsStore& store) { ModeUnlock::raiseIfHighest(store, level); });
 }
 
 void LevelCompleteFail::showLevelFail() {

@@ -26,9 +26,6 @@ public:
     void LevelCompleteFail_ButtonAction(engine::GameObject* btn);
 
     static void reflect(engine::Reflection<LevelCompleteFail>& r);
-
-private:
-    static void unlockNextLevel();
 };
 
 }  // namespace game

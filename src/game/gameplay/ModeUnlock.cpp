@@ -8,7 +8,11 @@ namespace game {
 using SingleSceneTemplate::Constants;
 
 std::optional<std::string> ModeUnlock::counterKey() {
-    switch (engine::settings().getInt(Constants::MOD_SELECTED, 0)) {
+    return counterKey(engine::settings());
+}
+
+std::optional<std::string> ModeUnlock::counterKey(const engine::SettingsStore& store) {
+    switch (store.getInt(Constants::MOD_SELECTED, 0)) {
         case 0:
             return Constants::levelsUnlocked;
         case 1:
@@ -20,9 +24,9 @@ std::optional<std::string> ModeUnlock::counterKey() {
     }
 }
 
-void ModeUnlock::raiseIfHighest(int level) {
-    const auto key = counterKey();
-    if (key && level == engine::settings().getInt(*key, 0)) engine::settings().setInt(*key, level + 1);
+void ModeUnlock::raiseIfHighest(engine::SettingsStore& store, int level) {
+    const auto key = counterKey(store);
+    if (key && level == store.getInt(*key, 0)) store.setInt(*key, level + 1);
 }
 
 }  // namespace game

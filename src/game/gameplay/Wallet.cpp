@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
-#include "game/menus/HeaderFooter.h"
 #include "game/state/Constants.h"
 
-#include <string>
+#include <limits>
 
 namespace game {
 
@@ -13,29 +12,37 @@ namespace {
 
 using SingleSceneTemplate::Constants;
 
-void addToStore(const std::string& key, int amount) {
-    engine::log::warnf("Wallet: no wallet header in this scene; adding {} to the stored \"{}\"", amount, key);
-    engine::settings().setInt(key, engine::settings().getInt(key, 0) + amount);
+Totals storedTotals(const engine::SettingsStore& store) {
+    return {store.getInt(Constants::coins, 0), store.getInt(Constants::xp, 0),
+            store.getInt(Constants::kills, 0)};
 }
 
 }  // namespace
 
-void Wallet::addCoins(int amount) {
-    if (HeaderFooter* header = HeaderFooter::Instance.get())
-        return header->setTotalCoins(header->TotalCoins() + amount);
-    addToStore(Constants::coins, amount);
+int Wallet::balance() {
+    if (HeaderFooter* header = HeaderFooter::Instance.get()) return header->TotalCoins();
+    return engine::settings().getInt(Constants::coins, 0);
 }
 
-void Wallet::addXps(int amount) {
+void Wallet::commit(const Totals& change, const std::function<void(engine::SettingsStore&)>& alsoWrite) {
     if (HeaderFooter* header = HeaderFooter::Instance.get())
-        return header->setTotalXps(header->TotalXps() + amount);
-    addToStore(Constants::xp, amount);
+        return header->setTotals(header->totals().plus(change), alsoWrite);
+    engine::log::warnf(
+        "Wallet: no wallet header in this scene; adding coins {}, XP {}, kills {} to the stored totals",
+        change.coins, change.xps, change.kills);
+    engine::settings().batch([&](engine::SettingsStore& store) {
+        const Totals total = storedTotals(store).plus(change);
+        if (change.coins != 0) store.setInt(Constants::coins, total.coins);
+        if (change.xps != 0) store.setInt(Constants::xp, total.xps);
+        if (change.kills != 0) store.setInt(Constants::kills, total.kills);
+        if (alsoWrite) alsoWrite(store);
+    });
 }
 
-void Wallet::addKills(int amount) {
-    if (HeaderFooter* header = HeaderFooter::Instance.get())
-        return header->setTotalKills(header->TotalKills() + amount);
-    addToStore(Constants::kills, amount);
+void Wallet::spend(int price, const std::function<void(engine::SettingsStore&)>& alsoWrite) {
+    // -INT_MIN does not exist; the balance stops at the bottom of the range anyway.
+    const int change = price == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -price;
+    commit({.coins = change}, alsoWrite);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Image.h"
-#include "game/menus/CoinLedger.h"
+#include "game/gameplay/Wallet.h"
 #include "game/menus/SniperConstants.h"
 #include "game/menus/TimeManagement.h"
 
@@ -100,7 +100,7 @@ void DailyBonus::GiveBonus(int bonusID) {
     const std::string takenAt = TimeManagement::serialise(engine::DateTime::now());
     // The coins and the marks that the bonus was taken are one transaction: a crash in between must not
     // leave the bonus paid and still on offer.
-    game::CoinLedger::commit(coins, [&](engine::SettingsStore& store) {
+    game::Wallet::commit({.coins = coins}, [&](engine::SettingsStore& store) {
         store.setInt(Constants::DAILY_BONUS_DONT_SHOW_AGAIN, 0);
         store.setString(Constants::DAILY_BONUS_LAST_TIME, takenAt);
         if (lastOfSeries) {

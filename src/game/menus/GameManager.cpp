@@ -65,10 +65,9 @@ void GameManager::start() {
     EconomyManager::loadGameEconomy();
     SoundManager::SetMusic(SoundManager::Music::MainMenu, SoundManager::MusicState::Play);
     ShowScreen();
-    if (engine::settings().getInt(Constants::WELCOME_BONUS, 0) == 0) {
-        Toggle::show(WelcomeBonus);
-        engine::settings().setInt(Constants::WELCOME_BONUS, 1);
-    }
+    // The flag is stored with the coins, when the bonus is paid: a player who quits with the popup up
+    // finds it again at the next start.
+    if (!welcomeBonusPaid()) Toggle::show(WelcomeBonus);
 }
 
 void GameManager::ShowScreen() {
@@ -104,7 +103,13 @@ void GameManager::ShowScreen() {
 
 void GameManager::WelcomeBonusClose() {
     Toggle::hide(WelcomeBonus);
-    game::Wallet::addCoins(kWelcomeBonusCoins);
+    if (welcomeBonusPaid()) return;
+    game::Wallet::commit({.coins = kWelcomeBonusCoins},
+                         [](engine::SettingsStore& store) { store.setInt(Constants::WELCOME_BONUS, 1); });
+}
+
+bool GameManager::welcomeBonusPaid() {
+    return engine::settings().getInt(Constants::WELCOME_BONUS, 0) != 0;
 }
 
 void GameManager::DisableAllSpecificScreenHeaderFooter() {

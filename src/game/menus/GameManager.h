@@ -47,6 +47,7 @@ public:
     static void reflect(engine::Reflection<GameManager>& r);
 
 private:
+    static bool welcomeBonusPaid();
     void showScreen(int screen);
     void startLevel();
     void loadLoadingSceneAsync();

@@ -7,6 +7,8 @@
 #include "game/services/QuorlAdSdkHelper.h"
 #include "game/state/Constants.h"
 
+#include <limits>
+
 namespace SingleSceneTemplate {
 
 using game::Toggle;
@@ -27,10 +29,14 @@ void MainMenu::start() {
 }
 
 void MainMenu::onEnable() {
-    engine::SettingsStore& store = engine::settings();
-    if (store.getInt(Constants::rateUs, 0) != 0) return;
-    if (store.getInt(Constants::rateCount, 1) % kRatePromptEvery == 0) Toggle::show(rateUs);
-    store.setInt(Constants::rateCount, store.getInt(Constants::rateCount, 1) + 1);
+    // The counter is read, tested and raised in one transaction, so the visit it counts and the prompt
+    // it decides cannot come apart.
+    engine::settings().batch([this](engine::SettingsStore& store) {
+        if (store.getInt(Constants::rateUs, 0) != 0) return;
+        const int count = store.getInt(Constants::rateCount, 1);
+        if (count % kRatePromptEvery == 0) Toggle::show(rateUs);
+        if (count < std::numeric_limits<int>::max()) store.setInt(Constants::rateCount, count + 1);
+    });
 }
 
 void MainMenu::update() {

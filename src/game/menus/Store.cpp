@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
-#include "game/menus/CoinLedger.h"
+#include "game/gameplay/Wallet.h"
 #include "game/menus/SoundManager.h"
 #include "game/menus/Toggle.h"
 #include "game/state/Constants.h"
@@ -175,7 +175,7 @@ void Store::YesButtonData() {
         checkifCurrentWeaponPurchasedAndEquiped();
         return;
     }
-    if (game::CoinLedger::balance() < price) {
+    if (game::Wallet::balance() < price) {
         Toggle::show(notEnoughCoinsCanvas);
         return;
     }
@@ -186,13 +186,13 @@ void Store::YesButtonData() {
 void Store::purchaseButtonAction() {
     const auto price = EconomyManager::weaponPrice(
         currentWeaponIndex, game::PlayerPrefManager::getUpdateIndexOfWeapon(currentWeaponIndex));
-    if (!price || isOwned(currentWeaponIndex) || game::CoinLedger::balance() < *price) return;
+    if (!price || isOwned(currentWeaponIndex) || game::Wallet::balance() < *price) return;
     buyShownGun(*price);
 }
 
 void Store::buyShownGun(int price) {
     const std::string key = purchasedKey(currentWeaponIndex);
-    game::CoinLedger::commit(-price, [&](engine::SettingsStore& store) { store.setInt(key, 1); });
+    game::Wallet::spend(price, [&](engine::SettingsStore& store) { store.setInt(key, 1); });
     checkifCurrentWeaponPurchasedAndEquiped();
 }
 

@@ -42,8 +42,8 @@ TEST_F(MenuSceneTest, FirstStartPaysTheWelcomeBonusOnceWhenCollected) {
     load("MenuScene");
     EXPECT_TRUE(shown(kMainMenu));
     EXPECT_TRUE(musicPlaying());
-    // Written when raised: leaving with the popup open forfeits the coins.
-    EXPECT_EQ(storedInt(Constants::WELCOME_BONUS), 1);
+    // Not yet paid, so not yet marked: leaving with the popup open brings it back next time.
+    EXPECT_EQ(storedInt(Constants::WELCOME_BONUS), 0);
     EXPECT_EQ(storedInt(Constants::coins), 0);
 
     // The popup waits behind the menu's advert, the first daily bonus behind the popup.
@@ -58,6 +58,7 @@ TEST_F(MenuSceneTest, FirstStartPaysTheWelcomeBonusOnceWhenCollected) {
     ASSERT_TRUE(shown("Popups/Daily Bonus/Daily Bonus Popup"));
     ASSERT_TRUE(press("TAG_BTN_DAILY_BONUS_CLOSE"));
     EXPECT_EQ(storedInt(Constants::coins), 1000);
+    EXPECT_EQ(storedInt(Constants::WELCOME_BONUS), 1);
     EXPECT_EQ(text("HeaderFooter/Header/Coins/Value"), "1000");
 
     restart();

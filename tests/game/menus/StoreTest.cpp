@@ -1,7 +1,7 @@
 #include "game/menus/SceneWorld.h"
 
 #include "engine/platform/Settings.h"
-#include "game/menus/CoinLedger.h"
+#include "game/gameplay/Wallet.h"
 #include "game/menus/GameManager.h"
 #include "game/menus/HeaderFooter.h"
 #include "game/menus/Store.h"
@@ -179,17 +179,17 @@ TEST_F(StoreTest, NavigationButtonsRaiseTheStoreEvent) {
 
 TEST_F(StoreTest, ACoinChangeAndItsKeysAreOneTransaction) {
     openStore(2000);
-    EXPECT_THROW(game::CoinLedger::commit(-1500,
-                                          [](engine::SettingsStore& s) {
-                                              s.setInt("KEY_WEAPON_PURCHASED3", 1);
-                                              throw std::runtime_error("crash in the middle");
-                                          }),
+    EXPECT_THROW(game::Wallet::spend(1500,
+                                     [](engine::SettingsStore& s) {
+                                         s.setInt("KEY_WEAPON_PURCHASED3", 1);
+                                         throw std::runtime_error("crash in the middle");
+                                     }),
                  std::runtime_error);
     EXPECT_EQ(storedInt(Constants::coins), 2000);
     EXPECT_EQ(storedInt("KEY_WEAPON_PURCHASED3"), 0);
     EXPECT_EQ(coins(), 2000);
 
-    game::CoinLedger::commit(-1500, [](engine::SettingsStore& s) { s.setInt("KEY_WEAPON_PURCHASED3", 1); });
+    game::Wallet::spend(1500, [](engine::SettingsStore& s) { s.setInt("KEY_WEAPON_PURCHASED3", 1); });
     auto other = engine::SettingsStore::open(saveDir.str());
     EXPECT_EQ(other->getInt(Constants::coins, -1), 500);
     EXPECT_EQ(other->getInt("KEY_WEAPON_PURCHASED3", -1), 1);
