@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/CorruptFile.h"
+#include "engine/platform/SettingsSalvage.h"
 
 namespace engine {
 namespace {
@@ -22,18 +22,51 @@ constexpr const char* kMemory = ":memory:";
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS settings("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
-constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
+constexpr const char* kSelect = "SELECT value FROM settings WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 
-// Another process holding the file, write protection or a lack of memory: the file itself is fine,
-// so it stays where it is.
+// The kind column written beside each value; older saves have it, so it stays.
+enum class Kind : int { Int = 1, Float = 2, Text = 3 };
+
+Kind kindOf(const StoredValue& value) {
+    if (std::holds_alternative<std::int64_t>(value)) return Kind::Int;
+    if (std::holds_alternative<double>(value)) return Kind::Float;
+    return Kind::Text;
+}
+
+// Another process holding the file, write protection, a folder that cannot take the -wal/-shm files or a
+// lack of memory: the file itself is fine, so it stays where it is.
 bool fileIsFine(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_READONLY;
+           primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// What a player can be told about a commit that failed.
+std::string writeProblem(const SqliteDatabase::Failure& failure, bool fileReadOnly) {
+    switch (failure.code & 0xff) {
+        case SQLITE_READONLY:
+            return fileReadOnly
+                       ? "the save file is write-protected"
+                       : "a file beside the save (settings.db-wal or settings.db-shm) is write-protected";
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_IOERR:
+            return "the disk reported an error while writing";
+        case SQLITE_CANTOPEN:
+            return "a file beside the save cannot be opened";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program is using the save file";
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return "the system does not allow writing the save";
+        default:
+            return failure.message;
+    }
 }
 
 // Creates `dir` if needed; the reason it cannot hold the store, or no error.
@@ -46,10 +79,24 @@ std::error_code prepareDir(const std::string& dir) {
     return {};
 }
 
+template <class T>
+constexpr const char* typeName() {
+    if constexpr (std::is_same_v<T, int>) return "an int";
+    if constexpr (std::is_same_v<T, float>) return "a float";
+    return "text";
+}
+
+template <class T>
+bool storedAs(const StoredValue& value) {
+    if constexpr (std::is_same_v<T, int>) return std::holds_alternative<std::int64_t>(value);
+    if constexpr (std::is_same_v<T, float>) return std::holds_alternative<double>(value);
+    return std::holds_alternative<std::string>(value);
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(SqliteDatabase db, std::string path)
-    : db_(std::move(db)), path_(std::move(path)) {}
+SettingsStore::SettingsStore(SqliteDatabase db, std::string path, bool readOnly)
+    : db_(std::move(db)), path_(std::move(path)), readOnly_(readOnly) {}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -59,33 +106,70 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& saveDir) {
         log::errorf(
             "settings: save directory '{}' cannot be used ({}); settings will not be kept after this run",
             saveDir, ec.message());
-        return openInMemory();
+        return inMemoryBecause(
+            fmt::format("the save folder '{}' cannot be used ({})", saveDir, ec.message()));
     }
     const std::string file = (fs::path(saveDir) / kFileName).string();
     const bool existed = fs::exists(fs::symlink_status(file, ec));
 
     SqliteDatabase::Failure failure;
-    if (auto store = tryOpen(file, failure)) return store;
-    if (!existed || fileIsFine(failure.code)) {
-        log::errorf("settings: cannot open '{}' ({}); settings will not be kept after this run", file,
-                    failure.message);
-        return openInMemory();
+    if (auto store = tryOpen(file, failure)) {
+        if (store->readOnly_) {
+            store->problem_ = "the save file is write-protected";
+            log::errorf("settings: '{}' is write-protected; loaded it read-only, changes will not be kept",
+                        file);
+        }
+        return store;
     }
+    if (existed && !fileIsFine(failure.code)) return replaceCorrupt(file, failure);
 
+    // A folder that takes no -wal/-shm files still lets the saved progress be read.
+    SqliteDatabase::Failure readFailure;
+    if (existed) {
+        for (auto access : {SqliteDatabase::Access::ReadOnly, SqliteDatabase::Access::Immutable}) {
+            SqliteDatabase db = SqliteDatabase::open(file, readFailure, access);
+            if (!db.isOpen()) continue;
+            std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(db), file, true));
+            if (!store->prepareStatements(readFailure)) continue;
+            store->problem_ = fmt::format("the save cannot be written ({})", failure.message);
+            log::errorf("settings: cannot write '{}' ({}); loaded it read-only, changes will not be kept",
+                        file, failure.message);
+            return store;
+        }
+    }
+    log::errorf("settings: cannot open '{}' ({}); settings will not be kept after this run", file,
+                failure.message);
+    return inMemoryBecause(fmt::format("the save file cannot be opened ({})", failure.message));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::replaceCorrupt(const std::string& file,
+                                                             const SqliteDatabase::Failure& damage) {
+    std::error_code ec;
     const std::optional<fs::path> moved = moveAsideCorrupt(file, ec);
     if (!moved) {
         log::errorf(
             "settings: '{}' is unreadable ({}) and could not be moved aside ({}); "
             "settings will not be kept after this run",
-            file, failure.message, ec.message());
-        return openInMemory();
+            file, damage.message, ec.message());
+        return inMemoryBecause(
+            fmt::format("the damaged save file could not be moved aside ({})", ec.message()));
     }
-    log::errorf("settings: '{}' is unreadable ({}); moved it aside to '{}' and started fresh settings", file,
-                failure.message, moved->string());
-    if (auto store = tryOpen(file, failure)) return store;
-    log::errorf("settings: cannot create '{}' ({}); settings will not be kept after this run", file,
-                failure.message);
-    return openInMemory();
+    const std::map<std::string, StoredValue> kept = salvageSettingsRows(moved->string());
+    log::errorf(
+        "settings: '{}' is unreadable ({}); moved it aside to '{}' and started fresh settings with the {} "
+        "rows that still read",
+        file, damage.message, moved->string(), kept.size());
+    SqliteDatabase::Failure failure;
+    std::unique_ptr<SettingsStore> store = tryOpen(file, failure);
+    if (!store) {
+        log::errorf("settings: cannot create '{}' ({}); settings will not be kept after this run", file,
+                    failure.message);
+        store = inMemoryBecause(fmt::format("a new save file cannot be created ({})", failure.message));
+    }
+    store->batch([&](SettingsStore& s) {
+        for (const auto& [key, value] : kept) s.change(key, value);
+    });
+    return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
@@ -96,14 +180,17 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
     std::abort();
 }
 
+std::unique_ptr<SettingsStore> SettingsStore::inMemoryBecause(std::string problem) {
+    std::unique_ptr<SettingsStore> store = openInMemory();
+    store->problem_ = std::move(problem);
+    return store;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::tryOpen(const std::string& file,
                                                       SqliteDatabase::Failure& failure) {
     SqliteDatabase db = SqliteDatabase::open(file, failure);
     if (!db.isOpen()) return nullptr;
-    if (db.isReadOnly()) {
-        failure = {SQLITE_READONLY, "the file is write-protected"};
-        return nullptr;
-    }
+    const bool readOnly = db.isReadOnly();
 
     // Checked before anything writes to the file, so a damaged one is moved aside untouched.
     const std::optional<std::string> check = db.queryText("PRAGMA quick_check", failure);
@@ -117,16 +204,17 @@ std::unique_ptr<SettingsStore> SettingsStore::tryOpen(const std::string& file,
 
     // The schema and statements come before the journal switch, so a database written by some other
     // program fails here and is moved aside without having been changed.
-    if (!db.exec(kSchema, failure)) return nullptr;
+    if (!readOnly && !db.exec(kSchema, failure)) return nullptr;
     const bool memory = file == kMemory;
-    std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(db), memory ? std::string{} : file));
+    std::unique_ptr<SettingsStore> store(
+        new SettingsStore(std::move(db), memory ? std::string{} : file, readOnly));
     if (!store->prepareStatements(failure) || !store->configureJournal(failure)) return nullptr;
-    store->db_.setCheckpointOnClose(true);
+    store->db_.setCheckpointOnClose(!readOnly);
     return store;
 }
 
 bool SettingsStore::configureJournal(SqliteDatabase::Failure& failure) {
-    if (!inMemory()) {
+    if (!inMemory() && !readOnly_) {
         const std::optional<std::string> mode = db_.queryText("PRAGMA journal_mode=WAL", failure);
         if (!mode) return false;
         if (*mode != "wal") {
@@ -147,66 +235,85 @@ bool SettingsStore::prepareStatements(SqliteDatabase::Failure& failure) {
     return delete_.valid();
 }
 
-bool SettingsStore::lookup(const std::string& key,
-                           const std::function<bool(const SqliteStatement&)>& onRow) const {
+const SettingsStore::Change* SettingsStore::heldChange(const std::string& key) const {
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (auto it = batch->find(key); it != batch->end()) return &it->second;
+    }
+    if (auto it = pending_.find(key); it != pending_.end()) return &it->second;
+    return nullptr;
+}
+
+std::optional<StoredValue> SettingsStore::current(const std::string& key) const {
+    if (const Change* held = heldChange(key)) return *held;
+    return readFromFile(key);
+}
+
+std::optional<StoredValue> SettingsStore::readFromFile(const std::string& key) const {
     select_.bindText(1, key);
+    std::optional<StoredValue> value;
     const int rc = select_.step();
-    bool accepted = false;
     if (rc == SQLITE_ROW) {
-        accepted = onRow(select_);
+        switch (select_.columnType(0)) {
+            case SQLITE_INTEGER:
+                value = select_.columnInt64(0);
+                break;
+            case SQLITE_FLOAT:
+                value = select_.columnDouble(0);
+                break;
+            default:
+                // Text, and the bytes of a blob some other tool wrote.
+                value = select_.columnText(0);
+                break;
+        }
     } else if (rc != SQLITE_DONE) {
         logFailure(fmt::format("read '{}'", key), db_.lastFailure());
     }
     select_.reset();
-    return accepted;
+    return value;
 }
 
-bool SettingsStore::readValue(const std::string& key, Kind kind,
-                              const std::function<bool(const SqliteStatement&)>& read) const {
-    return lookup(key, [&](const SqliteStatement& row) {
-        return row.columnInt64(0) == static_cast<int>(kind) && read(row);
-    });
+template <class T>
+T SettingsStore::read(const std::string& key, T def, std::optional<T> (*convert)(const StoredValue&)) const {
+    const std::optional<StoredValue> value = current(key);
+    if (!value) return def;
+    std::optional<T> converted = convert(*value);
+    if (converted && storedAs<T>(*value)) return std::move(*converted);
+    if (loggedKeys_.insert(key).second) {
+        if (converted) {
+            log::infof("settings: '{}' holds {}; read as {}", key, describeStored(*value), typeName<T>());
+        } else {
+            log::warnf(
+                "settings: '{}' holds {}, which is not {}; the default is used, and the stored value "
+                "stays until the key is written again",
+                key, describeStored(*value), typeName<T>());
+        }
+    }
+    return converted ? std::move(*converted) : std::move(def);
 }
 
 int SettingsStore::getInt(const std::string& key, int def) const {
-    int result = def;
-    readValue(key, Kind::Int, [&](const SqliteStatement& row) {
-        if (row.columnType(1) != SQLITE_INTEGER) return false;
-        const std::int64_t v = row.columnInt64(1);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-        result = static_cast<int>(v);
-        return true;
-    });
-    return result;
+    return read<int>(key, def, &storedAsInt);
 }
 
 float SettingsStore::getFloat(const std::string& key, float def) const {
-    float result = def;
-    readValue(key, Kind::Float, [&](const SqliteStatement& row) {
-        if (row.columnType(1) != SQLITE_FLOAT) return false;
-        result = static_cast<float>(row.columnDouble(1));
-        return true;
-    });
-    return result;
+    return read<float>(key, def, &storedAsFloat);
 }
 
 std::string SettingsStore::getString(const std::string& key, std::string def) const {
-    std::string result = std::move(def);
-    readValue(key, Kind::Text, [&](const SqliteStatement& row) {
-        if (row.columnType(1) != SQLITE_TEXT) return false;
-        result = row.columnText(1);
-        return true;
-    });
-    return result;
+    return read<std::string>(key, std::move(def), &storedAsText);
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
-    return lookup(key, [](const SqliteStatement&) { return true; });
+    if (const Change* held = heldChange(key)) return held->has_value();
+    select_.bindText(1, key);
+    const int rc = select_.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) logFailure(fmt::format("read '{}'", key), db_.lastFailure());
+    select_.reset();
+    return rc == SQLITE_ROW;
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {
-    upsert_.bindInt64(3, value);
-    write(upsert_, key, Kind::Int);
+    change(key, StoredValue{std::int64_t{value}});
 }
 
 void SettingsStore::setFloat(const std::string& key, float value) {
@@ -215,68 +322,115 @@ void SettingsStore::setFloat(const std::string& key, float value) {
         log::warnf("settings: refusing to store NaN for '{}'; the old value is kept", key);
         return;
     }
-    upsert_.bindDouble(3, value);
-    write(upsert_, key, Kind::Float);
+    change(key, StoredValue{static_cast<double>(value)});
 }
 
 void SettingsStore::setString(const std::string& key, const std::string& value) {
-    upsert_.bindText(3, value);
-    write(upsert_, key, Kind::Text);
+    change(key, StoredValue{value});
 }
 
 void SettingsStore::deleteKey(const std::string& key) {
-    write(delete_, key, std::nullopt);
+    change(key, std::nullopt);
 }
 
-void SettingsStore::write(SqliteStatement& stmt, const std::string& key, std::optional<Kind> kind) {
-    stmt.bindText(1, key);
-    if (kind) stmt.bindInt64(2, static_cast<int>(*kind));
-    // A failed write inside a batch may have rolled the whole transaction back; carrying on would
-    // commit the remaining writes one by one and break the batch's all-or-nothing promise.
-    if (batchDepth_ > 0 && !db_.inTransaction()) {
-        log::errorf("settings: '{}' not written: its batch was already abandoned", key);
-    } else if (stmt.step() != SQLITE_DONE) {
-        logFailure(fmt::format("{} '{}'", kind ? "write" : "delete", key), db_.lastFailure());
+void SettingsStore::change(const std::string& key, Change value) {
+    if (!batches_.empty()) {
+        batches_.back().insert_or_assign(key, std::move(value));
+        return;
     }
-    stmt.reset();
+    pending_.insert_or_assign(key, std::move(value));
+    commit();
 }
 
 void SettingsStore::save() {
-    if (batchDepth_ > 0) {
-        log::warn("settings: save() inside a batch; its values are committed when the batch ends");
-    }
+    if (batches_.empty()) commit();
 }
 
 void SettingsStore::batch(const std::function<void(SettingsStore&)>& writes) {
-    SqliteDatabase::Failure failure;
-    if (!db_.exec("SAVEPOINT settings_batch", failure)) {
-        // Still apply the writes: losing the batch's atomicity is better than losing its values.
-        logFailure("start a batch", failure);
-        writes(*this);
-        return;
-    }
-    ++batchDepth_;
+    batches_.emplace_back();
     try {
         writes(*this);
     } catch (...) {
-        --batchDepth_;
-        abandonBatch();
+        batches_.pop_back();
         throw;
     }
-    --batchDepth_;
-    if (!db_.exec("RELEASE settings_batch", failure)) {
-        logFailure("commit a batch", failure);
-        abandonBatch();
-    }
+    Changes done = std::move(batches_.back());
+    batches_.pop_back();
+    Changes& into = batches_.empty() ? pending_ : batches_.back();
+    for (auto& [key, value] : done) into.insert_or_assign(key, std::move(value));
+    if (batches_.empty()) commit();
 }
 
-void SettingsStore::abandonBatch() {
-    if (!db_.inTransaction()) return;
+void SettingsStore::commit() {
+    if (pending_.empty()) return;
+    if (!inMemory() && (readOnly_ || !problem_.empty())) reconnect();
     SqliteDatabase::Failure failure;
-    if (db_.exec("ROLLBACK TO settings_batch", failure) && db_.exec("RELEASE settings_batch", failure))
+    if (!readOnly_ && writeAll(failure)) {
+        if (!problem_.empty() && !inMemory()) {
+            log::infof("settings: writing to '{}' works again; {} held changes are saved", path_,
+                       pending_.size());
+            problem_.clear();
+        }
+        pending_.clear();
         return;
-    // The outermost batch must never leave a transaction open, or every later set would stay uncommitted.
-    if (batchDepth_ == 0 && !db_.exec("ROLLBACK", failure)) logFailure("roll back a batch", failure);
+    }
+    if (readOnly_) failure = {SQLITE_READONLY, "the file is open read-only"};
+    noteProblem(readOnly_ ? "the save file is write-protected" : writeProblem(failure, db_.isReadOnly()),
+                failure);
+}
+
+bool SettingsStore::writeAll(SqliteDatabase::Failure& failure) {
+    if (!db_.exec("BEGIN IMMEDIATE", failure)) return false;
+    for (const auto& [key, value] : pending_) {
+        SqliteStatement& stmt = value ? upsert_ : delete_;
+        stmt.bindText(1, key);
+        if (value) {
+            stmt.bindInt64(2, static_cast<int>(kindOf(*value)));
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::int64_t>) stmt.bindInt64(3, v);
+                    if constexpr (std::is_same_v<T, double>) stmt.bindDouble(3, v);
+                    if constexpr (std::is_same_v<T, std::string>) stmt.bindText(3, v);
+                },
+                *value);
+        }
+        const int rc = stmt.step();
+        stmt.reset();
+        if (rc != SQLITE_DONE) {
+            failure = db_.lastFailure();
+            SqliteDatabase::Failure ignored;
+            if (db_.inTransaction()) db_.exec("ROLLBACK", ignored);
+            return false;
+        }
+    }
+    if (db_.exec("COMMIT", failure)) return true;
+    SqliteDatabase::Failure ignored;
+    if (db_.inTransaction()) db_.exec("ROLLBACK", ignored);
+    return false;
+}
+
+void SettingsStore::reconnect() {
+    SqliteDatabase::Failure failure;
+    std::unique_ptr<SettingsStore> fresh = tryOpen(path_, failure);
+    if (!fresh || (fresh->readOnly_ && readOnly_)) return;
+    // Statements go before the connection they were made on.
+    select_ = std::move(fresh->select_);
+    upsert_ = std::move(fresh->upsert_);
+    delete_ = std::move(fresh->delete_);
+    db_ = std::move(fresh->db_);
+    readOnly_ = fresh->readOnly_;
+}
+
+void SettingsStore::noteProblem(const std::string& problem, const SqliteDatabase::Failure& failure) {
+    // Once per cause: a failing disk must not fill the log with a line for every coin.
+    if (problem != problem_) {
+        log::errorf(
+            "settings: could not commit to '{}' ({}): {}; {} changes are held and written with the next "
+            "commit that succeeds",
+            path_, failure.message, problem, pending_.size());
+    }
+    problem_ = problem;
 }
 
 void SettingsStore::logFailure(const std::string& what, const SqliteDatabase::Failure& failure) const {

@@ -1,5 +1,6 @@
 #include "engine/platform/SqliteDatabase.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <utility>
@@ -9,6 +10,19 @@ namespace {
 
 // Long enough to ride out a checkpoint by another process, short enough not to hang a frame forever.
 constexpr int kBusyTimeoutMs = 2000;
+
+// "file:" followed by the path with the characters that URIs reserve escaped.
+std::string uriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
 
 }  // namespace
 
@@ -26,10 +40,23 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept {
     return *this;
 }
 
-SqliteDatabase SqliteDatabase::open(const std::string& path, Failure& failure) {
+SqliteDatabase SqliteDatabase::open(const std::string& path, Failure& failure, Access access) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = path;
+    switch (access) {
+        case Access::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Access::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case Access::Immutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = uriOf(path) + "?immutable=1";
+            break;
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         failure = {rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
         sqlite3_close_v2(db);

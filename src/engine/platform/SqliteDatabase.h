@@ -25,8 +25,15 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    // Opens (creating if needed) a read-write database; ":memory:" gives a private in-memory one.
-    static SqliteDatabase open(const std::string& path, Failure& failure);
+    enum class Access {
+        ReadWrite,  // created if needed; a write-protected file quietly opens read-only
+        ReadOnly,
+        // Read-only without the -wal/-shm companions, for a file in a folder that cannot take them.
+        Immutable,
+    };
+
+    // ":memory:" gives a private in-memory database.
+    static SqliteDatabase open(const std::string& path, Failure& failure, Access access = Access::ReadWrite);
 
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }

@@ -105,20 +105,42 @@ TEST_F(SettingsStoreTest, AbsentKeysGiveTheCallersDefaultAndReadsCreateNothing) 
     EXPECT_EQ(raw.scalar("SELECT count(*) FROM settings"), "0");
 }
 
-TEST_F(SettingsStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
-    const std::vector<Value> written = {5, 2.5f, std::string("7")};
-    for (const Value& w : written) {
-        for (const Value& asType : written) {
-            if (w.index() == asType.index()) continue;
-            auto store = SettingsStore::openInMemory();
-            put(*store, "k", w);
-            const Value def = sentinelLike(asType);
-            SCOPED_TRACE(testing::Message()
-                         << "written index " << w.index() << " read index " << asType.index());
-            EXPECT_EQ(get(*store, "k", def), def);
-            EXPECT_EQ(get(*store, "k", sentinelLike(w)), w)
-                << "the mismatched read must not change the value";
-        }
+TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsReadWhenItConvertsWithoutLoss) {
+    struct Case {
+        Value written;
+        Value readAs;  // the type asked for and, when it converts, the value expected
+        bool converts;
+    };
+    const std::vector<Case> cases = {
+        {std::string("4321"), 4321, true},
+        {std::string("4321.0"), 4321, true},
+        {std::string("-12"), -12, true},
+        {std::string("abc"), 0, false},
+        {std::string("12abc"), 0, false},
+        {std::string(""), 0, false},
+        {std::string("4321.5"), 0, false},
+        {std::string("1099511627776"), 0, false},
+        {2.0f, 2, true},
+        {2.5f, 0, false},
+        {5, 5.0f, true},
+        {16777217, 0.0f, false},
+        {std::string("0.25"), 0.25f, true},
+        {std::string("1e300"), 0.0f, false},
+        {7, std::string("7"), true},
+        {-1, std::string("-1"), true},
+        {2.5f, std::string("2.5"), true},
+    };
+    for (const Case& c : cases) {
+        auto store = SettingsStore::openInMemory();
+        put(*store, "k", c.written);
+        const Value def = sentinelLike(c.readAs);
+        SCOPED_TRACE(testing::Message() << "written index " << c.written.index() << " read index "
+                                        << c.readAs.index() << " converts " << c.converts);
+        engine::log::Capture capture;
+        EXPECT_EQ(get(*store, "k", def), c.converts ? c.readAs : def);
+        EXPECT_EQ(capture.contains("'k' holds"), true) << capture.text();
+        EXPECT_EQ(capture.contains("warn"), !c.converts) << capture.text();
+        EXPECT_EQ(get(*store, "k", sentinelLike(c.written)), c.written) << "reading never changes the value";
     }
 }
 
@@ -179,21 +201,39 @@ TEST_F(SettingsStoreTest, NanIsRefusedAndTheOldValueKept) {
     EXPECT_TRUE(capture.contains("NaN")) << capture.text();
 }
 
-TEST_F(SettingsStoreTest, HandEditedRowsOfTheWrongShapeReadAsDefault) {
+TEST_F(SettingsStoreTest, HandEditedRowsAreReadByTheirValueAndUnreadableOnesAreLoggedOnceAndKept) {
     openFile();
     {
         RawSqlite raw(file());
-        raw.exec("INSERT INTO settings VALUES('big', 1, 1099511627776)");
+        raw.exec("INSERT INTO settings VALUES('Coins', 3, '4321')");
+        raw.exec("INSERT INTO settings VALUES('XP', 1, 4321.0)");
+        raw.exec("INSERT INTO settings VALUES('Kills', 1, 1099511627776)");
         raw.exec("INSERT INTO settings VALUES('textAsInt', 1, 'abc')");
         raw.exec("INSERT INTO settings VALUES('intAsFloat', 2, 3)");
         raw.exec("INSERT INTO settings VALUES('unknownKind', 9, 'x')");
     }
     auto store = openFile();
-    EXPECT_EQ(store->getInt("big", -1), -1);
+    engine::log::Capture capture;
+    EXPECT_EQ(store->getInt("Coins", -1), 4321);
+    EXPECT_EQ(store->getInt("XP", -1), 4321);
+    EXPECT_EQ(store->getInt("Kills", -1), -1);
+    EXPECT_EQ(store->getInt("Kills", -1), -1);
     EXPECT_EQ(store->getInt("textAsInt", -1), -1);
-    EXPECT_EQ(store->getFloat("intAsFloat", -1.0f), -1.0f);
-    EXPECT_EQ(store->getString("unknownKind", "d"), "d");
-    EXPECT_TRUE(store->hasKey("unknownKind"));
+    EXPECT_EQ(store->getFloat("intAsFloat", -1.0f), 3.0f);
+    EXPECT_EQ(store->getString("unknownKind", "d"), "x");
+    EXPECT_TRUE(capture.contains("'Kills' holds integer 1099511627776, which is not an int"))
+        << capture.text();
+    EXPECT_TRUE(capture.contains("'textAsInt' holds text 'abc', which is not an int")) << capture.text();
+    const std::string logged = capture.text();
+    EXPECT_EQ(logged.find("'Kills' holds"), logged.rfind("'Kills' holds")) << "logged once per key";
+
+    // The unreadable value is still there for whoever can mend it; a write replaces it as usual.
+    RawSqlite raw(file());
+    EXPECT_EQ(raw.scalar("SELECT value FROM settings WHERE key = 'Kills'"), "1099511627776");
+    store->setInt("Coins", 4322);
+    EXPECT_EQ(
+        raw.scalar("SELECT kind || ':' || typeof(value) || ':' || value FROM settings WHERE key = 'Coins'"),
+        "1:integer:4322");
 }
 
 TEST_F(SettingsStoreTest, FileUsesWriteAheadLogAndEverySetIsCommitted) {
@@ -271,7 +311,7 @@ TEST_F(SettingsStoreTest, NestedBatchJoinsTheOuterOneAndRollsBackAlone) {
     EXPECT_EQ(raw.scalar("SELECT count(*) FROM settings"), "2");
 }
 
-TEST_F(SettingsStoreTest, WriteBlockedByAnotherWriterIsLoggedNotThrown) {
+TEST_F(SettingsStoreTest, AWriteBlockedByAnotherWriterIsHeldAndWrittenWithTheNextCommit) {
     auto store = openFile();
     store->setInt("Coins", 1);
     RawSqlite other(file());
@@ -279,12 +319,18 @@ TEST_F(SettingsStoreTest, WriteBlockedByAnotherWriterIsLoggedNotThrown) {
     {
         engine::log::Capture capture;
         EXPECT_NO_THROW(store->setInt("Coins", 2));
-        EXPECT_TRUE(capture.contains("could not write 'Coins'")) << capture.text();
-        EXPECT_EQ(store->getInt("Coins", 0), 1) << "reads still work while another writer holds the lock";
+        EXPECT_TRUE(capture.contains("could not commit")) << capture.text();
+        EXPECT_EQ(store->saveProblem(), "another program is using the save file");
+        EXPECT_EQ(store->unsavedChanges(), 1u);
+        EXPECT_EQ(store->getInt("Coins", 0), 2) << "the game goes on with the value it set";
     }
     other.exec("ROLLBACK");
-    store->setInt("Coins", 3);
-    EXPECT_EQ(other.scalar("SELECT value FROM settings WHERE key = 'Coins'"), "3");
+    EXPECT_EQ(other.scalar("SELECT value FROM settings WHERE key = 'Coins'"), "1");
+    store->setInt("XP", 3);
+    EXPECT_EQ(other.scalar("SELECT value FROM settings WHERE key = 'Coins'"), "2") << "retried, not dropped";
+    EXPECT_EQ(other.scalar("SELECT value FROM settings WHERE key = 'XP'"), "3");
+    EXPECT_EQ(store->saveProblem(), "");
+    EXPECT_EQ(store->unsavedChanges(), 0u);
 }
 
 }  // namespace
