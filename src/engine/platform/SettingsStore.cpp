@@ -126,11 +126,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& saveDir) {
     // A folder that takes no -wal/-shm files still lets the saved progress be read.
     SqliteDatabase::Failure readFailure;
     if (existed) {
-        for (auto access : {SqliteDatabase::Access::ReadOnly, SqliteDatabase::Access::Immutable}) {
-            SqliteDatabase db = SqliteDatabase::open(file, readFailure, access);
-            if (!db.isOpen()) continue;
-            std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(db), file, true));
-            if (!store->prepareStatements(readFailure)) continue;
+        if (auto store = openReadOnly(file, readFailure)) {
             store->problem_ = fmt::format("the save cannot be written ({})", failure.message);
             log::errorf("settings: cannot write '{}' ({}); loaded it read-only, changes will not be kept",
                         file, failure.message);
@@ -140,6 +136,17 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& saveDir) {
     log::errorf("settings: cannot open '{}' ({}); settings will not be kept after this run", file,
                 failure.message);
     return inMemoryBecause(fmt::format("the save file cannot be opened ({})", failure.message));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openReadOnly(const std::string& file,
+                                                           SqliteDatabase::Failure& failure) {
+    for (auto access : {SqliteDatabase::Access::ReadOnly, SqliteDatabase::Access::Immutable}) {
+        SqliteDatabase db = SqliteDatabase::open(file, failure, access);
+        if (!db.isOpen()) continue;
+        std::unique_ptr<SettingsStore> store(new SettingsStore(std::move(db), file, true));
+        if (store->prepareStatements(failure)) return store;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::replaceCorrupt(const std::string& file,
@@ -374,9 +381,11 @@ void SettingsStore::commit() {
         pending_.clear();
         return;
     }
-    if (readOnly_) failure = {SQLITE_READONLY, "the file is open read-only"};
-    noteProblem(readOnly_ ? "the save file is write-protected" : writeProblem(failure, db_.isReadOnly()),
-                failure);
+    if (readOnly_) {
+        failure = {SQLITE_READONLY, "the file is open read-only"};
+        return noteProblem(problem_.empty() ? "the save file is write-protected" : problem_, failure);
+    }
+    noteProblem(writeProblem(failure, db_.isReadOnly()), failure);
 }
 
 bool SettingsStore::writeAll(SqliteDatabase::Failure& failure) {
@@ -411,10 +420,20 @@ bool SettingsStore::writeAll(SqliteDatabase::Failure& failure) {
 }
 
 void SettingsStore::reconnect() {
+    // The old connection closes first: connections of one process share the file's lock and -shm state,
+    // and a -shm that was opened read-only would stay so while any of them lives.
+    select_ = {};
+    upsert_ = {};
+    delete_ = {};
+    db_ = {};
     SqliteDatabase::Failure failure;
     std::unique_ptr<SettingsStore> fresh = tryOpen(path_, failure);
-    if (!fresh || (fresh->readOnly_ && readOnly_)) return;
-    // Statements go before the connection they were made on.
+    if (!fresh) fresh = openReadOnly(path_, failure);
+    if (!fresh) {
+        log::errorf("settings: '{}' cannot be opened again ({}); only changes held in memory read back",
+                    path_, failure.message);
+        return;
+    }
     select_ = std::move(fresh->select_);
     upsert_ = std::move(fresh->upsert_);
     delete_ = std::move(fresh->delete_);

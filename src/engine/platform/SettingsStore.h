@@ -69,6 +69,9 @@ private:
     // Opens and checks `file`; nullptr with `failure` set when it is unusable. A write-protected file
     // opens read-only.
     static std::unique_ptr<SettingsStore> tryOpen(const std::string& file, SqliteDatabase::Failure& failure);
+    // Read-only, and failing that without the -wal/-shm companions: for a folder that cannot take them.
+    static std::unique_ptr<SettingsStore> openReadOnly(const std::string& file,
+                                                       SqliteDatabase::Failure& failure);
     static std::unique_ptr<SettingsStore> inMemoryBecause(std::string problem);
     // Moves a damaged `file` aside and starts a fresh store holding every row that still reads.
     static std::unique_ptr<SettingsStore> replaceCorrupt(const std::string& file,

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "support/TempDir.h"
+#include "support/WriteProtect.h"
 
 namespace {
 
@@ -170,6 +172,35 @@ TEST_F(SettingsRecoveryTest, HealthyFileIsNeverMovedAside) {
     EXPECT_EQ(store->getString("key399", ""), std::string(64, 'v'));
 }
 
+TEST_F(SettingsRecoveryTest, ADamagedPageCostsOnlyTheRowsOnIt) {
+    writeRealStore();
+    // A leaf in the middle of the table: the rows before and after it still read.
+    {
+        std::fstream io(file(), std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(4096 * 6);
+        const std::string noise(4096, '\x5a');
+        io.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    engine::log::Capture capture;
+    auto store = SettingsStore::open(dir.str());
+    ASSERT_EQ(mainCorruptFiles(dir.path()).size(), 1u) << capture.text();
+    int kept = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string value = store->getString("key" + std::to_string(i), "");
+        if (value.empty()) continue;
+        EXPECT_EQ(value, std::string(64, 'v'));
+        ++kept;
+    }
+    EXPECT_GT(kept, 300) << capture.text();
+    EXPECT_LT(kept, 400) << capture.text();
+    EXPECT_TRUE(
+        capture.contains(fmt::format("started fresh settings with the {} rows that still read", kept)))
+        << capture.text();
+    // Kept in the new file, not only in memory.
+    EXPECT_EQ(SettingsStore::open(dir.str())->getString("key0", ""), std::string(64, 'v'));
+    EXPECT_EQ(store->unsavedChanges(), 0u);
+}
+
 TEST_F(SettingsRecoveryTest, UnusableSaveDirectoryGivesAnInMemoryStoreAndAClearMessage) {
     writeFile(dir / "plainfile", "x");
     const std::vector<std::pair<const char*, fs::path>> cases = {
@@ -185,38 +216,59 @@ TEST_F(SettingsRecoveryTest, UnusableSaveDirectoryGivesAnInMemoryStoreAndAClearM
         EXPECT_TRUE(
             capture.contains("error: settings: save directory '" + saveDir.string() + "' cannot be used"))
             << capture.text();
+        EXPECT_NE(store->saveProblem().find("cannot be used"), std::string::npos) << store->saveProblem();
         store->setInt("Coins", 9);
         EXPECT_EQ(store->getInt("Coins", 0), 9);
     }
     EXPECT_EQ(readFile(dir / "plainfile"), "x");
 }
 
-TEST_F(SettingsRecoveryTest, WriteProtectionGivesAnInMemoryStoreAndLeavesTheFileAlone) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores permissions";
-    const fs::path lockedDir = dir / "locked";
-    const fs::path lockedFile = dir / "settings.db";
-    fs::create_directories(lockedDir);
-    SettingsStore::open(lockedDir.string())->setInt("Coins", 7);
-    SettingsStore::open(dir.str())->setInt("Coins", 8);
-    const std::string dirBytes = readFile(lockedDir / "settings.db");
-    const std::string fileBytes = readFile(lockedFile);
-    fs::permissions(lockedDir, fs::perms::owner_read | fs::perms::owner_exec);
-    fs::permissions(lockedFile, fs::perms::owner_read);
+// A save that reads but cannot be written: its data loads, changes are held and said to be unsaved, the
+// file is left alone, and once writing works again the held changes land with the next commit.
+TEST_F(SettingsRecoveryTest, AnUnwritableSaveLoadsItsDataAndWritesTheHeldChangesOnceItCan) {
+    struct Case {
+        const char* protect;  // relative to the save folder
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"settings.db", "write-protected"},
+        {"settings.db-wal", "write-protected"},
+        {"settings.db-shm", "write-protected"},
+        {".", "cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.protect);
+        fs::remove_all(dir.path());
+        fs::create_directories(dir.path());
+        SettingsStore::open(dir.str())->setInt("Coins", 4321);
+        for (const char* companion : {"settings.db-wal", "settings.db-shm"}) {
+            if (std::string(c.protect) == companion) writeFile(dir / companion, "");
+        }
+        const std::string bytes = readFile(file());
+        testing_support::WriteProtect protect(dir / c.protect);
+        if (!protect.active()) GTEST_SKIP() << "cannot write-protect files here";
 
-    for (const fs::path& saveDir : {lockedDir / "new", lockedDir, dir.path()}) {
-        SCOPED_TRACE(saveDir);
         engine::log::Capture capture;
-        auto store = SettingsStore::open(saveDir.string());
-        EXPECT_TRUE(store->inMemory());
+        auto store = SettingsStore::open(dir.str());
+        EXPECT_FALSE(store->inMemory());
+        EXPECT_EQ(store->getInt("Coins", 0), 4321) << capture.text();
+        store->setInt("Coins", 4400);
+        EXPECT_EQ(store->getInt("Coins", 0), 4400);
+        EXPECT_NE(store->saveProblem().find(c.problem), std::string::npos) << store->saveProblem();
+        EXPECT_EQ(store->unsavedChanges(), 1u);
         EXPECT_TRUE(capture.contains("error: settings:")) << capture.text();
+        EXPECT_TRUE(corruptFiles(dir.path()).empty());
+        EXPECT_EQ(readFile(file()), bytes);
+
+        protect.lift();
+        store->setInt("XP", 10);
+        EXPECT_EQ(store->saveProblem(), "");
+        EXPECT_EQ(store->unsavedChanges(), 0u);
+        store.reset();
+        auto reopened = SettingsStore::open(dir.str());
+        EXPECT_EQ(reopened->getInt("Coins", 0), 4400);
+        EXPECT_EQ(reopened->getInt("XP", 0), 10);
     }
-    fs::permissions(lockedDir, fs::perms::owner_all);
-    fs::permissions(lockedFile, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(readFile(lockedDir / "settings.db"), dirBytes);
-    EXPECT_EQ(readFile(lockedFile), fileBytes);
-    EXPECT_TRUE(corruptFiles(dir.path()).empty());
-    EXPECT_TRUE(corruptFiles(lockedDir).empty());
-    EXPECT_EQ(SettingsStore::open(dir.str())->getInt("Coins", 0), 8);
 }
 
 }  // namespace
