@@ -12,6 +12,7 @@
 #include "engine/scene/SceneModule.h"
 #include "game/menus/ControlBindings.h"
 #include "game/menus/QualitySettings.h"
+#include "game/services/SaveProblemNotice.h"
 #include "game/services/Services.h"
 
 namespace app {
@@ -68,6 +69,7 @@ bool Application::init(std::string& error) {
     installModules(*world_, options_);
     game::QualitySettings::apply(game::QualitySettings::load());
     game::ControlBindings::applyStored(*world_);
+    game::SaveProblemWatch::install(*world_);
     return true;
 }
 
