@@ -98,7 +98,10 @@ bool storedAs(const StoredValue& value) {
 SettingsStore::SettingsStore(SqliteDatabase db, std::string path, bool readOnly)
     : db_(std::move(db)), path_(std::move(path)), readOnly_(readOnly) {}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    // A last try for changes that earlier commits could not write.
+    commit();
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& saveDir) {
     std::error_code ec = prepareDir(saveDir);
