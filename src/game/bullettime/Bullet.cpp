@@ -161,7 +161,7 @@ void Bullet::separateCamera() {
             spots.push_back(position + about * kStoppedCameraOffset + engine::Vec3(0.0f, lift, 0.0f));
         }
     }
-    camTransform.setPosition(FlightView::firstClear(spots, hit.point, {&gameObject(), struckTarget()}));
+    camTransform.setPosition(FlightView::mostOpen(spots, hit.point, {&gameObject(), struckTarget()}));
     camTransform.lookAt(hit.point);
 }
 
@@ -173,9 +173,13 @@ void Bullet::keepFlightViewClear() {
     const engine::Vec3 watched = self.transformPoint(kWatchedAhead);
     const engine::GameObject* target = struckTarget();
     if (FlightView::clear(view.position(), watched, {&gameObject(), target})) return;
-    std::array<engine::Vec3, kFlightSpots.size()> spots;
-    for (std::size_t i = 0; i < spots.size(); ++i) spots[i] = self.transformPoint(kFlightSpots[i]);
-    view.setPosition(FlightView::firstClear(spots, watched, {&gameObject(), target}));
+    // The spot it has comes first: where nothing is wholly open the camera moves only for a better view.
+    std::array<engine::Vec3, kFlightSpots.size() + 1> spots;
+    spots[0] = view.position();
+    for (std::size_t i = 0; i < kFlightSpots.size(); ++i) spots[i + 1] = self.transformPoint(kFlightSpots[i]);
+    const engine::Vec3 spot = FlightView::mostOpen(spots, watched, {&gameObject(), target});
+    if (spot == spots[0]) return;
+    view.setPosition(spot);
     view.lookAt(watched, self.up());
 }
 

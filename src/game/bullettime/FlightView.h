@@ -25,10 +25,14 @@ public:
     // below them; nor does the player's body, which is never drawn.
     using Shown = std::initializer_list<const engine::GameObject*>;
 
+    // How far the view from `eye` towards `watched` is open, up to kNearView; 0 when the spot itself is
+    // taken.
+    static float openness(engine::Vec3 eye, engine::Vec3 watched, Shown shown);
     static bool clear(engine::Vec3 eye, engine::Vec3 watched, Shown shown);
 
-    // The first of `spots` from which `watched` is seen clear, or the first spot when none is.
-    static engine::Vec3 firstClear(std::span<const engine::Vec3> spots, engine::Vec3 watched, Shown shown);
+    // The first of `spots` from which `watched` is seen clear; when none is, the one most open (a steep
+    // shot's last metres skim the ground whatever the camera does).
+    static engine::Vec3 mostOpen(std::span<const engine::Vec3> spots, engine::Vec3 watched, Shown shown);
 };
 
 }  // namespace game

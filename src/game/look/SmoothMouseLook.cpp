@@ -9,7 +9,15 @@
 #include "game/state/SessionManager.h"
 #include "game/weapon/InputControl.h"
 
+#include <cmath>
+
 namespace game {
+namespace {
+
+// Per second: most of a kick is gone in a third of a second, before a bolt gun is ready again.
+constexpr float kScopeKickSettle = 9.0f;
+
+}  // namespace
 
 void SmoothMouseLook::Constraint::reflect(engine::StructReflection<Constraint>& r) {
     r.field("minX", &Constraint::minX)
@@ -81,8 +89,9 @@ void SmoothMouseLook::update() {
     rotationX = engine::math::clampAngle(rotationX, minimumX, maximumX);
     rotationY = engine::math::clampAngle(rotationY, minimumY, maximumY);
     inputY = rotationY;
+    scopeKick *= std::exp(-kScopeKickSettle * clock.deltaTime());
     engine::Quat yaw = engine::math::angleAxis(rotationX, engine::kUp);
-    engine::Quat pitch = engine::math::angleAxis(-rotationY, -engine::kRight);
+    engine::Quat pitch = engine::math::angleAxis(scopeKick - rotationY, -engine::kRight);
     engine::Quat target = originalRotation * yaw * pitch;
     float t = followAtOnce ? 1.0f : smoothSpeed * clock.smoothDeltaTime() * 60.0f / clock.timeScale();
     followAtOnce = false;

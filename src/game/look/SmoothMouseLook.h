@@ -44,6 +44,8 @@ public:
     float inputY = 0;
     float recoilX = 0;
     float recoilY = 0;
+    // A shot's kick through the scope, degrees upwards; it eases back to the aim by itself.
+    float scopeKick = 0;
     bool thirdPerson = false;
     engine::Ref<engine::GameObject> playerObj;
     engine::Ref<InputControl> InputComponent;

@@ -10,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr float kCameraKickShare = 0.1f;
+// A scoped kick jumps the picture by about a sixth of its height.
+constexpr float kScopeKickShare = 0.5f;
 
 }  // namespace
 
@@ -38,6 +40,10 @@ void RecoilKick::kickCamera(engine::Transform& camera, const Kick& kick) {
     const engine::Vec3 e = camera.localEulerAngles();
     const engine::Quat kicked = engine::math::fromEuler({e.x - kick.up, e.y - kick.side, e.z});
     camera.setLocalRotation(engine::math::slerp(camera.localRotation(), kicked, kCameraKickShare));
+}
+
+void RecoilKick::kickScope(SmoothMouseLook& look, const Kick& kick) {
+    look.scopeKick += kick.up * kScopeKickShare;
 }
 
 void RecoilKick::climbView(SmoothMouseLook& look, const Settings& s, const Stance& stance, const Kick& kick) {

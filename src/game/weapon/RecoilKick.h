@@ -47,6 +47,9 @@ public:
     // Moves the camera's local rotation a tenth of the way towards its angles less (up, side, 0).
     static void kickCamera(engine::Transform& camera, const Kick& kick);
     static void climbView(SmoothMouseLook& look, const Settings& s, const Stance& stance, const Kick& kick);
+    // Through the scope the breathing sway drives the camera, so the kick moves the whole look rig; it
+    // eases back to the aim on its own.
+    static void kickScope(SmoothMouseLook& look, const Kick& kick);
     // The stance multiplier of the up and side kick.
     static float stanceFactor(const Stance& stance);
 };

@@ -765,8 +765,10 @@ engine::Sequence WeaponBehavior::WeaponKick() {
     const RecoilKick::Kick kick = RecoilKick::draw(settings, stance);
     if (!stance.dzAiming) randZkick = 1.5f * kick.roll;
     if (engine::Transform* cam = mainCamTransform.get()) RecoilKick::kickCamera(*cam, kick);
-    if (SmoothMouseLook* look = MouseLookComponent.get())
+    if (SmoothMouseLook* look = MouseLookComponent.get()) {
         RecoilKick::climbView(*look, settings, stance, kick);
+        if (stance.zoomed) RecoilKick::kickScope(*look, kick);
+    }
     co_return;
 }
 
