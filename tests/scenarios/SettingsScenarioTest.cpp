@@ -248,9 +248,10 @@ TEST_F(SettingsScenario, APadButtonBindsToThePadBoxAndEscCancels) {
     game.input().tap("r");
     game.frames(2);
     EXPECT_EQ(game.text(reloadPad + "/Label"), "PRESS A PAD BUTTON") << "a key is no pad button";
-    game.input().tap("pad y");
+    game.input().tap("pad b");
     game.frames(2);
-    EXPECT_EQ(game.text(reloadPad + "/Label"), "Y");
+    EXPECT_EQ(game.text(reloadPad + "/Label"), "B") << "the pad's back button binds like any other";
+    EXPECT_TRUE(game.isActive(kMenuSettings)) << "and does not close the settings";
     EXPECT_EQ(game::ControlBindings::keysOf(game.world(), "Reload", false), std::vector<std::string>{"r"});
 
     const std::string reloadKey = kMenuSettings + "/Panel/Controls/Reload/Key";
@@ -258,6 +259,7 @@ TEST_F(SettingsScenario, APadButtonBindsToThePadBoxAndEscCancels) {
     game.input().tap("escape");
     game.frames(2);
     EXPECT_EQ(game.text(reloadKey + "/Label"), "R") << "cancelled";
+    EXPECT_TRUE(game.isActive(kMenuSettings)) << "Esc cancels the box, not the settings";
 }
 
 TEST_F(SettingsScenario, BadStoredValuesFallBackToTheDefaultsWithALogLine) {

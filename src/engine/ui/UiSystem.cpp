@@ -37,6 +37,7 @@ void UiSystem::frameStart(World& world) {
     for (const PointerInput& e : input->devices().pointerEvents()) {
         if (e.phase == PointerInput::Phase::Down) menuFocus_.clear();
     }
+    if (keysHeld_) return;
     menuFocus_.update(world, tree_, *input);
     menuKeys_.update(world, tree_, *input);
 }
@@ -68,6 +69,7 @@ void UiSystem::claimMousePresses(World& world) {
 }
 
 void UiSystem::sceneUnloaded(World&) {
+    keysHeld_ = false;
     router_.forgetAll();
     tree_.invalidate();
 }

@@ -46,6 +46,9 @@ public:
     // The button the pad's focus ring is on, or null (the pad has not walked this screen)
     Button* focused() const { return menuFocus_.focused(); }
     bool isPointerDown(int pointerId) const { return router_.isDown(pointerId); }
+    // While a widget waits for a key of the player's choosing (a rebinding box), every key goes to it:
+    // the menu keys and the pad's focus stand aside, so Esc or Space do not also work the screen.
+    void holdKeys(bool held) { keysHeld_ = held; }
 
 private:
     void claimMousePresses(World& world);
@@ -54,6 +57,7 @@ private:
     PointerRouter router_;
     MenuKeys menuKeys_;
     MenuFocus menuFocus_;
+    bool keysHeld_ = false;
 };
 
 }  // namespace engine

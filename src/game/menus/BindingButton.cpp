@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/menus/ControlBindings.h"
 #include "game/menus/SoundManager.h"
 
@@ -12,6 +13,10 @@ namespace {
 BindingButton*& listener() {
     static BindingButton* current = nullptr;
     return current;
+}
+
+void holdKeys(engine::World& world, bool held) {
+    if (engine::UiSystem* ui = engine::UiSystem::of(world)) ui->holdKeys(held);
 }
 
 }  // namespace
@@ -31,6 +36,7 @@ void BindingButton::Listen() {
     if (BindingButton* other = listener(); other && other != this) other->stopListening();
     listener() = this;
     listening_ = true;
+    holdKeys(world(), true);
     skipFrame_ = true;
     if (engine::Text* t = label.get()) t->text = pad ? "PRESS A PAD BUTTON" : "PRESS A KEY";
 }
@@ -39,6 +45,7 @@ void BindingButton::stopListening() {
     if (listener() == this) listener() = nullptr;
     if (!listening_) return;
     listening_ = false;
+    holdKeys(world(), false);
     refresh();
 }
 
@@ -63,6 +70,7 @@ void BindingButton::update() {
     }
     listening_ = false;
     if (listener() == this) listener() = nullptr;
+    holdKeys(world(), false);
     ControlBindings::rebind(world(), buttons, key);
 }
 
