@@ -26,6 +26,7 @@ from prison import prison  # noqa: E402
 from ride_herds import populate as populate_ride  # noqa: E402
 from scene import EYE, GRASS_LIFT, SNOW_LIFT, obj, r2  # noqa: E402
 from terrain import dumps  # noqa: E402
+from vantage import place as place_vantage  # noqa: E402
 from vehicles import CLIPS, PREFABS  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
@@ -207,6 +208,7 @@ def main():
         L = build()
         herd = populate(L) or people(L) or prison(L) or populate_ride(L) or convoy(L)
         herd = herd or hostage(L) or compound(L)
+        place_vantage(L)
         size = write(os.path.join(args.data, "levels", f"{L.title}.json"), assemble(L, herd), row=65)
         notes = check(L, herd)
         problems += len(notes)

@@ -530,6 +530,46 @@ def hunting_stand():
     return parts
 
 
+# The vantage ledge's top over the ground at the vantage point: just above the snow ground, so the eye stays
+# within a few centimetres of its height over what the player stands on, in every mode.
+LEDGE_TOP = 0.18
+LEDGE_DARK = [0.44, 0.42, 0.39]
+LICHEN = [0.6, 0.62, 0.36]
+
+# (name, centre, scale, colour) of the flattened rocks, +z towards the targets; each top is centre + scale y:
+# the player's rock at LEDGE_TOP, a lower step in front, higher rocks beside and behind.
+LEDGE_ROCKS = [("Slab", [0.0, LEDGE_TOP - 0.3, 0.3], [1.7, 0.3, 2.0], STONE),
+               ("Step", [0.4, LEDGE_TOP - 0.47, 2.3], [1.5, 0.4, 1.0], LEDGE_DARK),
+               ("Left", [-1.9, LEDGE_TOP - 0.2, 0.1], [1.0, 0.35, 1.5], LEDGE_DARK),
+               ("Back", [0.5, LEDGE_TOP - 0.25, -1.8], [1.6, 0.4, 1.0], STONE),
+               ("Boulder", [2.2, LEDGE_TOP - 0.1, -0.6], [0.9, 0.6, 0.75], LEDGE_DARK)]
+
+
+def _rock(name, centre, scale, color, seed):
+    return ball(name, 1.0, centre, color, seg=7, rings=4, scale=scale, roughness=0.18, jitter=0.08, seed=seed)
+
+
+def ledge():
+    """The rock the player stands on where the vantage point is bare ground."""
+    parts = [_rock(n, c, s, col, 170 + i) for i, (n, c, s, col) in enumerate(LEDGE_ROCKS)]
+    top = LEDGE_TOP - 0.01
+    for i, (x, z, sx, sz) in enumerate(((-0.7, 1.1, 0.35, 0.25), (0.9, -0.9, 0.25, 0.35), (-2.0, 0.6, 0.3, 0.2))):
+        parts.append(ball(f"Lichen{i}", 1.0, [x, top + (0.14 if x < -1.5 else 0), z], LICHEN, seg=6, rings=3,
+                          scale=[sx, 0.03, sz]))
+    parts += [ball(f"Pebble{i}", 0.14, [x, 0.02, z], STONE, seg=5, rings=3, scale=[1.2, 0.6, 1.0], jitter=0.1,
+                   seed=190 + i) for i, (x, z) in enumerate(((-1.4, 2.6), (1.9, 1.7), (-0.6, 3.4)))]
+    return parts
+
+
+def snow_ledge():
+    """Snow lying on the rocks of the ledge: drawn over it in the snow variant, the rocks' sides still bare."""
+    caps = []
+    for i, (n, (x, y, z), (sx, sy, sz), _) in enumerate(LEDGE_ROCKS):
+        caps.append(ball(f"{n}Snow", 1.0, [x, y + 0.25 * sy, z], SNOW, seg=7, rings=4,
+                         scale=[0.85 * sx, 0.8 * sy, 0.85 * sz], roughness=0.06, jitter=0.04, seed=180 + i))
+    return caps
+
+
 def termite_mound():
     return [cone("Mound", 0.9, 2.6, [0, 1.2, 0], [0.62, 0.38, 0.24], seg=6, jitter=0.1, seed=131),
             cone("Spire", 0.35, 1.3, [0.35, 2.0, 0.1], [0.6, 0.37, 0.23], seg=5)]
@@ -620,6 +660,8 @@ MODELS = {
     "TermiteMound": termite_mound,
     "Cactus": cactus,
     "SnowSlab": snow_slab,
+    "Ledge": ledge,
+    "SnowLedge": snow_ledge,
     "CropRows": crop_rows,
 }
 
