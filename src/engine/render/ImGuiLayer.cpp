@@ -19,21 +19,28 @@ struct SharedFonts {
 SharedFonts& sharedFonts() {
     static std::unique_ptr<SharedFonts> fonts = [] {
         auto f = std::make_unique<SharedFonts>();
-        const std::pair<float, bool> wanted[] = {
-            {16, false}, {28, false}, {48, false}, {28, true}, {48, true}};
+        // Labels shrink from the next larger face, which stays sharp; titles get faces of their own
+        // up to the size a 96-unit title reaches on a 1080-line screen, so nothing is ever enlarged far.
+        const std::pair<float, bool> wanted[] = {{16, false}, {22, false}, {28, false}, {48, false},
+                                                 {22, true},  {28, true},  {36, true},  {48, true},
+                                                 {72, true},  {108, true}, {150, true}};
         f->dejaVu = std::filesystem::exists(ImGuiLayer::kRegularFont) &&
                     std::filesystem::exists(ImGuiLayer::kBoldFont);
         if (!f->dejaVu)
             log::warn("DejaVu fonts are missing (fonts-dejavu-core); using ImGui's built-in font");
         // Latin-1 (the degree sign, accents) and general punctuation (dashes, quotes, ellipsis).
         static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+        // Title faces hold ASCII only and need no sub-pixel steps: they would fill the atlas otherwise.
+        static const ImWchar titleRanges[] = {0x0020, 0x007E, 0};
+        constexpr float kTitleSize = 64;
         for (auto [size, bold] : wanted) {
+            const bool title = size > kTitleSize;
             ImFontConfig cfg;
-            cfg.OversampleH = 2;
+            cfg.OversampleH = title ? 1 : 2;
             ImFont* font = nullptr;
             if (f->dejaVu) {
                 font = f->atlas.AddFontFromFileTTF(bold ? ImGuiLayer::kBoldFont : ImGuiLayer::kRegularFont,
-                                                   size, &cfg, ranges);
+                                                   size, &cfg, title ? titleRanges : ranges);
             }
             if (!font) {
                 cfg.SizePixels = size;

@@ -2,6 +2,7 @@
 
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/VectorDrawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -81,6 +82,53 @@ std::vector<Vec2> radialOutline(const UiRect& r, float start, float sweep) {
     return pts;
 }
 
+Color tinted(const Color& a, const Color& tint) {
+    return {a.r * tint.r, a.g * tint.g, a.b * tint.b, a.a * tint.a};
+}
+
+// The drawing fitted into r keeping its proportions, centred, each shape's colour times the tint.
+void paintDrawing(const VectorDrawing& d, const UiRect& r, const Color& tint, const Painter& p,
+                  ImDrawList& list) {
+    const float fit = std::min(r.width() / d.size.x, r.height() / d.size.y);
+    const Vec2 origin = r.center() - d.size * fit * 0.5f;
+    const float pixels = fit * glm::length(Vec2(p.node.toScreen[0]));
+    auto at = [&](Vec2 v) { return p.toIm(origin + Vec2(v.x, d.size.y - v.y) * fit); };
+    std::vector<ImVec2> path;
+    for (const VectorDrawing::Shape& s : d.shapes) {
+        const Color fill = tinted(s.fill, tint), stroke = tinted(s.stroke, tint);
+        const bool filled = fill.a > 0, stroked = stroke.a > 0 && s.width > 0;
+        const float width = s.width * pixels;
+        switch (s.kind) {
+            case VectorDrawing::Kind::Circle: {
+                const float radius = s.radius * pixels;
+                if (filled) list.AddCircleFilled(at(s.points[0]), radius, toImColor(fill));
+                if (stroked) list.AddCircle(at(s.points[0]), radius, toImColor(stroke), 0, width);
+                break;
+            }
+            case VectorDrawing::Kind::Rect: {
+                ImVec2 a = at(s.points[0]), b = at(s.points[1]);
+                ImVec2 lo(std::min(a.x, b.x), std::min(a.y, b.y)), hi(std::max(a.x, b.x), std::max(a.y, b.y));
+                if (filled) list.AddRectFilled(lo, hi, toImColor(fill), s.radius * pixels);
+                if (stroked) list.AddRect(lo, hi, toImColor(stroke), s.radius * pixels, 0, width);
+                break;
+            }
+            case VectorDrawing::Kind::Polygon:
+            case VectorDrawing::Kind::Line: {
+                path.clear();
+                for (Vec2 v : s.points) path.push_back(at(v));
+                const int n = static_cast<int>(path.size());
+                if (filled && s.kind == VectorDrawing::Kind::Polygon)
+                    list.AddConvexPolyFilled(path.data(), n, toImColor(fill));
+                const bool closed = s.closed || s.kind == VectorDrawing::Kind::Polygon;
+                if (stroked)
+                    list.AddPolyline(path.data(), n, toImColor(stroke), closed ? ImDrawFlags_Closed : 0,
+                                     width);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 UiPainter::UiPainter(const ImGuiLayer& fonts, TextureResolver textures)
@@ -112,6 +160,10 @@ void UiPainter::paintImage(const UiNode& node, const Image& image, ImDrawList& l
     ImU32 col = toImColor(c);
     Painter p{node, screenHeight};
     const UiRect& full = node.localRect;
+    if (!image.drawing.empty()) {
+        if (auto drawing = VectorDrawing::load(image.drawing)) paintDrawing(*drawing, full, c, p, list);
+        return;
+    }
     ImTextureID tex = nullptr;
     if (!image.sprite.empty() && textures_) tex = textures_(Texture::load(image.sprite));
     ImVec2 white = ImGui::GetFontTexUvWhitePixel();

@@ -38,6 +38,7 @@ float Image::radialSweepDegrees() const {
 void Image::reflect(Reflection<Image>& r) {
     reflectGraphic(r);
     r.field("sprite", &Image::sprite)
+        .field("drawing", &Image::drawing)
         .field("imageType", &Image::imageType)
         .field("fillMethod", &Image::fillMethod)
         .field("fillOrigin", &Image::fillOrigin)

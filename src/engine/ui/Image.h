@@ -14,12 +14,15 @@ RIDGELINE_ENUM_NAMES(ImageType, {"Simple", 0}, {"Filled", 1})
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 RIDGELINE_ENUM_NAMES(FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2})
 
-// A coloured rect, optionally showing a sprite, optionally only partly filled (health bars, timers).
-// fillOrigin: Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial360 0 bottom, 1 right,
-// 2 top, 3 left.
+// A coloured rect, optionally showing a sprite or a vector drawing, optionally only partly filled (health
+// bars, timers). fillOrigin: Horizontal 0 left / 1 right; Vertical 0 bottom / 1 top; Radial360 0 bottom, 1
+// right, 2 top, 3 left.
 class Image : public Graphic {
 public:
     std::string sprite;
+    // A vector drawing (data-relative name) painted instead of the quad, fitted to the rect and tinted
+    // by the colour, so white shows it as drawn.
+    std::string drawing;
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

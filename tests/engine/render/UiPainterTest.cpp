@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/UiPainter.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,37 @@ TEST_F(UiPainting, TextIsDrawnInsideItsRectWithItsAlignment) {
     text->text = "<b>4</b>/<color=red>5</color>";
     paint();
     EXPECT_EQ(vertices.size(), plain);
+}
+
+TEST_F(UiPainting, AVectorDrawingIsFittedToItsRectAtTheSizeItIsShownAndTinted) {
+    testing_support::TempDir data;
+    // A tall page with a square in its top half.
+    data.write("drawings/half.json",
+               R"({"size": [10, 20], "shapes": [{"rect": [0, 0, 10, 10], "fill": "#ffffff"}]})");
+    const std::string shipped = Resources::dataDir();
+    Resources::setDataDir(data.path());
+    struct Case {
+        Vec2 at, size;
+    };
+    for (const Case& c : {Case{{100, 50}, {200, 100}}, Case{{100, 50}, {400, 200}}}) {
+        SCOPED_TRACE(c.size.x);
+        GameObject* go = widget("Icon", c.at, c.size);
+        auto* image = go->addComponent<Image>();
+        image->drawing = "drawings/half";
+        image->color = {1, 0, 0, 1};
+        paint();
+        // The page keeps its shape (as tall as the rect, half as wide as tall), centred; its top half drawn.
+        const float side = c.size.y / 2;
+        const float left = c.at.x + c.size.x / 2 - side / 2;
+        ImVec4 b;
+        EXPECT_NEAR(area(rgba(1, 0, 0, 1), &b), side * side, 1);
+        EXPECT_NEAR(b.x, left, 0.01f);
+        EXPECT_NEAR(b.z, left + side, 0.01f);
+        EXPECT_NEAR(b.y, kH - (c.at.y + c.size.y), 0.01f);
+        EXPECT_NEAR(b.w, kH - (c.at.y + c.size.y) + side, 0.01f);
+        go->setActive(false);
+    }
+    Resources::setDataDir(shipped);
 }
 
 TEST(UiPainterMarkup, TagsGoAndEverythingElseStays) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/FrameImage.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/state/Constants.h"
 #include "game/state/SessionManager.h"
 
@@ -101,6 +102,54 @@ TEST_F(MenuScreensRenderTest, TheMainMenuStandsOnALandscape) {
     }
     EXPECT_GT(skyish, image.width / 8 / 2);
     EXPECT_GT(grassy, image.width / 8 / 2);
+}
+
+// Pixels of a screen rect (origin bottom-left) that differ from `background` by more than 0.15 in a channel,
+// as a share of the rect, sampled every other pixel.
+double inkShare(const engine::FrameImage& image, const engine::UiRect& r, const engine::Vec4& background) {
+    int hits = 0, total = 0;
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); y += 2) {
+        for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); x += 2) {
+            const engine::Vec4 p = image.at(x, image.height - 1 - y);
+            ++total;
+            if (glm::any(glm::greaterThan(glm::abs(engine::Vec3(p) - engine::Vec3(background)),
+                                          engine::Vec3(0.15f))))
+                ++hits;
+        }
+    }
+    return total ? static_cast<double>(hits) / total : 0;
+}
+
+TEST_F(MenuScreensRenderTest, EveryDailyBonusTileShowsItsCoinAndAmount) {
+    storeInt("DAILY_BONUS_DONT_SHOW_AGAIN", 1);
+    load("MenuScene");
+    closeAdvert();
+    seconds(1.5f);
+    const std::string panel = "Popups/Daily Bonus/Daily Bonus Popup/Panel/";
+    ASSERT_TRUE(shown(panel + "Day 1")) << "the daily bonus is on offer";
+    const engine::FrameImage image = shoot("menu-daily-bonus");
+    for (int day = 1; day <= 7; ++day) {
+        const std::string tile = panel + "Day " + std::to_string(day);
+        SCOPED_TRACE(tile);
+        auto rectOf = [&](const std::string& path) {
+            engine::GameObject* go = find(path);
+            auto* rt = go ? go->getComponent<engine::RectTransform>() : nullptr;
+            return rt ? rt->screenRect() : engine::UiRect{};
+        };
+        const engine::UiRect whole = rectOf(tile), coin = rectOf(tile + "/Coin"),
+                             amount = rectOf(tile + "/Amount");
+        ASSERT_GT(coin.width(), 0);
+        ASSERT_GT(amount.width(), 0);
+        // The tile's own face, between the coin and the amount.
+        const engine::Vec4 face = image.at(static_cast<int>(whole.min.x + 12),
+                                           image.height - 1 - static_cast<int>(amount.max.y + 4));
+        EXPECT_GT(inkShare(image, coin, face), 0.3) << "the coin stands off the tile";
+        EXPECT_GT(inkShare(image, amount, face), 0.02) << "the amount can be read";
+        const engine::Vec4 coinMean =
+            image.mean(static_cast<int>(coin.min.x), image.height - static_cast<int>(coin.max.y),
+                       static_cast<int>(coin.width()), static_cast<int>(coin.height()));
+        EXPECT_GT(coinMean.r - coinMean.b, 0.2f) << "the coin is gold, not a white or grey square";
+    }
 }
 
 }  // namespace
