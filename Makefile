@@ -3,7 +3,11 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 export RIDGELINE_WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: deps configure build run test test-asan bench soak clean
+# Seconds each fuzz target runs; the targets run side by side, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 5
+
+.PHONY: deps configure build run test test-asan bench soak fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -24,6 +28,9 @@ test: build
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/run-fuzz
 
 bench: build
 	@bash scripts/run-bench $(BUILD_DIR)

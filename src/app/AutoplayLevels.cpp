@@ -1,5 +1,7 @@
 #include "app/AutoplayLevels.h"
 
+#include "engine/core/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -16,10 +18,9 @@ constexpr int kLevelCount = 20;
 int AutoplayLevels::animalCount(const std::filesystem::path& dataDir, int index, bool targetsOnly) {
     char name[32];
     std::snprintf(name, sizeof name, "levels/Level%02d.json", index + 1);
-    std::ifstream in(dataDir / name);
-    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-    if (file.is_discarded() || !file.is_object()) return -1;
-    const auto components = file.value("/object/components"_json_pointer, nlohmann::json::array());
+    const std::optional<nlohmann::json> file = engine::JsonReader::readFile(dataDir / name);
+    if (!file || !file->is_object()) return -1;
+    const auto components = file->value("/object/components"_json_pointer, nlohmann::json::array());
     for (const auto& component : components) {
         if (!component.is_object() || component.value("type", "") != "LevelScript") continue;
         const auto size = [&](const char* field) {

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/LoadContext.h"
 
 #include <algorithm>
@@ -22,9 +23,11 @@ bool readKey(const json& j, std::size_t count, std::size_t altCount, float& time
                                     : "a key must be [time, " + std::to_string(count) + " numbers]");
         return false;
     }
-    time = j[0].get<float>();
+    if (!JsonNumber::toFloat(j[0], time, ctx)) return false;
     read = j.size() - 1;
-    for (std::size_t i = 0; i < read; ++i) values[i] = j[i + 1].get<float>();
+    for (std::size_t i = 0; i < read; ++i) {
+        if (!JsonNumber::toFloat(j[i + 1], values[i], ctx)) return false;
+    }
     return true;
 }
 
@@ -139,8 +142,14 @@ bool readFloatTrack(const json& entry, FloatTrack& track, LoadContext& ctx) {
 bool readArgument(const json& a, Value& out, LoadContext& ctx) {
     if (a.is_null()) return true;
     if (a.is_boolean()) return out = a.get<bool>(), true;
-    if (a.is_number_integer()) return out = a.get<int>(), true;
-    if (a.is_number_float()) return out = a.get<float>(), true;
+    if (a.is_number_integer()) {
+        int value = 0;
+        return JsonNumber::toInteger(a, value, ctx) && (out = value, true);
+    }
+    if (a.is_number_float()) {
+        float value = 0;
+        return JsonNumber::toFloat(a, value, ctx) && (out = value, true);
+    }
     if (a.is_string()) return out = a.get<std::string>(), true;
     ctx.error("an event argument must be a boolean, number or string");
     return false;
@@ -148,12 +157,13 @@ bool readArgument(const json& a, Value& out, LoadContext& ctx) {
 
 bool readEvent(const json& entry, AnimationEvent& ev, LoadContext& ctx) {
     const std::string& where = ev.jsonPath;
-    if (!entry.contains("time") || !entry["time"].is_number() || entry["time"].get<float>() < 0) {
-        ctx.setPath(where + "/time");
+    ctx.setPath(where + "/time");
+    if (!entry.contains("time") || !entry["time"].is_number() || entry["time"].get<double>() < 0) {
         ctx.error("an event needs a time of 0 or more");
         return false;
     }
-    ev.time = entry["time"].get<float>();
+    if (!JsonNumber::toFloat(entry["time"], ev.time, ctx)) return false;
+    ctx.setPath(where);
     if (!readString(entry, "method", true, ev.method, ctx, where) || ev.method.empty()) return false;
     if (entry.contains("arg")) {
         ctx.setPath(where + "/arg");
@@ -179,10 +189,10 @@ std::optional<AnimationClip> AnimationClip::fromJson(const json& doc, const std:
         ctx.setPath("/" + it.key());
         const std::string& k = it.key();
         if (k == "length") {
-            if (it.value().is_number() && it.value().get<float>() >= 0) {
-                clip.length = it.value().get<float>();
-            } else {
+            if (!it.value().is_number() || it.value().get<double>() < 0) {
                 ctx.error("length must be a number of 0 or more");
+            } else {
+                JsonNumber::toFloat(it.value(), clip.length, ctx);
             }
         } else if (k == "wrapMode") {
             int mode = 0;

@@ -1,7 +1,7 @@
 #include "engine/anim/ClipLibrary.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <map>
 
@@ -28,7 +28,7 @@ std::shared_ptr<const AnimationClip> load(const std::string& name) {
         log::errorf("clip '{}': not found", name);
         return nullptr;
     }
-    std::optional<nlohmann::json> doc = SceneLoader::readFile(*file);
+    std::optional<nlohmann::json> doc = JsonReader::readFile(*file);
     if (!doc) return nullptr;
     std::optional<AnimationClip> clip = AnimationClip::fromJson(*doc, name, file->string());
     return clip ? std::make_shared<const AnimationClip>(std::move(*clip)) : nullptr;

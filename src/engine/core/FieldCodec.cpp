@@ -3,6 +3,7 @@
 #include "engine/core/ObjectOperations.h"
 #include "engine/core/Reflection.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine::detail {
@@ -22,7 +23,12 @@ bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::size_t 
             return false;
         }
     }
-    for (std::size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+    float values[4] = {};  // n is at most 4: vectors, colours and quaternions
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        LoadContext::Segment element(ctx, std::to_string(i));
+        if (!JsonNumber::toFloat(j[i], values[i], ctx)) return false;
+    }
+    std::copy(values, values + j.size(), out);
     return true;
 }
 
@@ -49,10 +55,7 @@ bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx) {
 }
 
 bool readEnum(const nlohmann::json& j, int& out, const EnumNames* names, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-        out = j.get<int>();
-        return true;
-    }
+    if (j.is_number_integer()) return JsonNumber::toInteger(j, out, ctx);
     if (j.is_string() && names) {
         for (const auto& [n, v] : *names) {
             if (n == j.get<std::string>()) {
@@ -72,8 +75,14 @@ namespace {
 bool readArgument(const nlohmann::json& a, CallEntry& e, LoadContext& ctx, GameObject& self) {
     if (a.is_null()) return true;
     if (a.is_boolean()) return e.argument = a.get<bool>(), true;
-    if (a.is_number_integer()) return e.argument = a.get<int>(), true;
-    if (a.is_number_float()) return e.argument = a.get<float>(), true;
+    if (a.is_number_integer()) {
+        int value = 0;
+        return JsonNumber::toInteger(a, value, ctx) && (e.argument = value, true);
+    }
+    if (a.is_number_float()) {
+        float value = 0;
+        return JsonNumber::toFloat(a, value, ctx) && (e.argument = value, true);
+    }
     if (a.is_string()) {
         if (a.get<std::string>() == "$dynamic") return e.dynamic = true, true;
         return e.argument = a.get<std::string>(), true;
@@ -106,28 +115,29 @@ bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, Game
         }
         CallEntry e;
         e.method = item["method"].get<std::string>();
-        if (item.contains("component") && item["component"].is_string()) e.component = item["component"].get<std::string>();
+        if (item.contains("component") && item["component"].is_string())
+            e.component = item["component"].get<std::string>();
         if (item.contains("arg") && !readArgument(item["arg"], e, ctx, self)) continue;
         out.entries.push_back(std::move(e));
         std::size_t index = out.entries.size() - 1;
         // The list may still grow, so fix up by index rather than by element address.
         CallList* list = &out;
-        std::string targetRef = item.contains("target") && item["target"].is_string() ? item["target"].get<std::string>() : ".";
-        std::string argRef = item.contains("arg") && item["arg"].is_object() && item["arg"]["object"].is_string()
-                                 ? item["arg"]["object"].get<std::string>()
-                                 : std::string();
-        std::string where = ctx.path();
+        std::string targetRef =
+            item.contains("target") && item["target"].is_string() ? item["target"].get<std::string>() : ".";
+        std::string argRef =
+            item.contains("arg") && item["arg"].is_object() && item["arg"]["object"].is_string()
+                ? item["arg"]["object"].get<std::string>()
+                : std::string();
+        LoadContext::Where where = ctx.here();
         std::string component = out.entries.back().component;
         std::string method = out.entries.back().method;
         Ref<GameObject> selfRef(&self);
         ctx.defer([list, index, targetRef, argRef, where, component, method, selfRef, &ctx] {
             if (!selfRef || index >= list->entries.size()) return;
-            std::string saved = ctx.path();
-            ctx.setPath(where);
             CallEntry& entry = list->entries[index];
             GameObject* target = ctx.resolve(targetRef, *selfRef.get());
             if (!target) {
-                ctx.error("call target '" + targetRef + "' names no object");
+                ctx.error(where, "call target '" + targetRef + "' names no object");
             } else {
                 entry.target.reset(target);
                 const bool onObject = component == ObjectOperations::kComponent;
@@ -135,23 +145,22 @@ bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, Game
                     component.empty() || onObject ? nullptr : TypeRegistry::instance().find(component);
                 if (onObject) {
                     if (!ObjectOperations::has(method)) {
-                        ctx.error("no object operation '" + method + "'");
+                        ctx.error(where, "no object operation '" + method + "'");
                     } else if (!entry.dynamic && !ObjectOperations::accepts(method, entry.argument)) {
-                        ctx.error("object operation '" + method + "' does not take " +
-                                  describe(entry.argument));
+                        ctx.error(where, "object operation '" + method + "' does not take " +
+                                             describe(entry.argument));
                     }
                 } else if (!component.empty() && !type) {
-                    ctx.error("call names unknown component type '" + component + "'");
+                    ctx.error(where, "call names unknown component type '" + component + "'");
                 } else if (type && !type->findMethod(method)) {
-                    ctx.error("component type '" + component + "' has no method '" + method + "'");
+                    ctx.error(where, "component type '" + component + "' has no method '" + method + "'");
                 }
             }
             if (!argRef.empty()) {
                 GameObject* arg = ctx.resolve(argRef, *selfRef.get());
-                if (!arg) ctx.error("call argument '" + argRef + "' names no object");
+                if (!arg) ctx.error(where, "call argument '" + argRef + "' names no object");
                 entry.argument = Ref<GameObject>(arg);
             }
-            ctx.setPath(saved);
         });
     }
     ctx.setPath(base);

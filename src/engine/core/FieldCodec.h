@@ -3,6 +3,7 @@
 #include "engine/core/CallList.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
@@ -61,21 +62,20 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static bool read(T& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_number_integer()) return out = j.get<T>(), true;
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-            return out = static_cast<T>(j.get<double>()), true;
-        }
-        ctx.error(detail::typeMismatch("an integer", j));
-        return false;
+        return JsonNumber::toInteger(j, out, ctx);
     }
 };
 
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static bool read(T& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_number()) return out = j.get<T>(), true;
-        ctx.error(detail::typeMismatch("a number", j));
-        return false;
+        if constexpr (std::is_same_v<T, float>) {
+            return JsonNumber::toFloat(j, out, ctx);
+        } else {
+            if (j.is_number()) return out = j.get<T>(), true;
+            ctx.error(detail::typeMismatch("a number", j));
+            return false;
+        }
     }
 };
 
@@ -92,7 +92,8 @@ template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
     static bool read(E& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
         const EnumNames* names = nullptr;
-        if constexpr (requires { enumNames(static_cast<E*>(nullptr)); }) names = &enumNames(static_cast<E*>(nullptr));
+        if constexpr (requires { enumNames(static_cast<E*>(nullptr)); })
+            names = &enumNames(static_cast<E*>(nullptr));
         int v = 0;
         if (!detail::readEnum(j, v, names, ctx)) return false;
         out = static_cast<E>(v);
@@ -102,7 +103,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
 
 template <glm::length_t N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> : PlainCopy<glm::vec<N, float, glm::defaultp>> {
-    static bool read(glm::vec<N, float, glm::defaultp>& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
+    static bool read(glm::vec<N, float, glm::defaultp>& out, const nlohmann::json& j, LoadContext& ctx,
+                     GameObject&) {
         return detail::readFloats(j, &out[0], N, N, ctx);
     }
 };
@@ -113,7 +115,8 @@ struct FieldCodec<Quat> : PlainCopy<Quat> {
     static bool read(Quat& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
         float v[4] = {0, 0, 0, 1};
         if (!detail::readFloats(j, v, j.is_array() && j.size() == 4 ? 4 : 3, 3, ctx)) return false;
-        out = j.size() == 4 ? glm::normalize(Quat(v[3], v[0], v[1], v[2])) : math::fromEuler({v[0], v[1], v[2]});
+        out = j.size() == 4 ? glm::normalize(Quat(v[3], v[0], v[1], v[2]))
+                            : math::fromEuler({v[0], v[1], v[2]});
         return true;
     }
 };
@@ -128,11 +131,11 @@ struct FieldCodec<Color> : PlainCopy<Color> {
 template <>
 struct FieldCodec<LayerMask> : PlainCopy<LayerMask> {
     static bool read(LayerMask& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_number_integer()) return out.bits = static_cast<std::uint32_t>(j.get<long long>()), true;
+        if (j.is_number()) return JsonNumber::toInteger(j, out.bits, ctx);
         if (j.is_array()) {
             LayerMask m = LayerMask::none();
             for (const auto& e : j) {
-                if (!e.is_number_integer() || e.get<int>() < 0 || e.get<int>() > 31) {
+                if (!e.is_number_integer() || e.get<long long>() < 0 || e.get<long long>() > 31) {
                     ctx.error("layer mask entries must be layer numbers 0..31");
                     return false;
                 }
@@ -180,19 +183,15 @@ bool readReference(Ref<T>& out, const nlohmann::json& j, LoadContext& ctx, GameO
         return false;
     }
     std::string ref = j.get<std::string>();
-    std::string where = ctx.path();
     Ref<GameObject> selfRef(&self);
-    ctx.defer([&out, &ctx, ref, where, selfRef, bind] {
+    ctx.defer([&out, &ctx, ref, where = ctx.here(), selfRef, bind] {
         if (!selfRef) return;
         GameObject* target = ctx.resolve(ref, *selfRef.get());
-        std::string saved = ctx.path();
-        ctx.setPath(where);
         if (!target) {
-            ctx.error("reference '" + ref + "' names no object");
+            ctx.error(where, "reference '" + ref + "' names no object");
         } else if (!bind(out, *target)) {
-            ctx.error("object '" + ref + "' has no component of the referenced type");
+            ctx.error(where, "object '" + ref + "' has no component of the referenced type");
         }
-        ctx.setPath(saved);
     });
     return true;
 }
@@ -246,7 +245,8 @@ struct FieldCodec<CallList> {
         dst = src;
         for (auto& e : dst.entries) {
             e.target.reset(e.target.get() ? map.map(e.target.get()) : nullptr);
-            if (auto* r = std::get_if<Ref<GameObject>>(&e.argument)) r->reset(r->get() ? map.map(r->get()) : nullptr);
+            if (auto* r = std::get_if<Ref<GameObject>>(&e.argument))
+                r->reset(r->get() ? map.map(r->get()) : nullptr);
         }
     }
 };
@@ -267,7 +267,9 @@ public:
                           [member](S& s, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
                               return FieldCodec<F>::read(s.*member, j, ctx, self);
                           },
-                          [member](const S& a, S& b, const CloneMap& m) { FieldCodec<F>::copy(a.*member, b.*member, m); }});
+                          [member](const S& a, S& b, const CloneMap& m) {
+                              FieldCodec<F>::copy(a.*member, b.*member, m);
+                          }});
         return *this;
     }
 
@@ -285,32 +287,34 @@ const StructReflection<S>& structFields() {
 }
 
 template <typename S>
-struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && requires(StructReflection<S>& r) { S::reflect(r); }>> {
-    static bool read(S& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
-        if (!j.is_object()) {
-            ctx.error(detail::typeMismatch("an object", j));
-            return false;
+    struct FieldCodec < S,
+    std::enable_if_t < std::is_class_v<S>&& requires(StructReflection<S>& r) {
+    S::reflect(r);
+} >> {static bool read(S & out, const nlohmann::json& j, LoadContext& ctx,
+                       GameObject& self){if (!j.is_object()){ctx.error(detail::typeMismatch("an object", j));
+return false;
+}  // namespace engine
+std::string base = ctx.path();
+const auto& r = structFields<S>();
+for (auto it = j.begin(); it != j.end(); ++it) {
+    ctx.setPath(base + "/" + it.key());
+    bool known = false;
+    for (const auto& f : r.fields) {
+        if (f.name == it.key()) {
+            f.read(out, it.value(), ctx, self);
+            known = true;
+            break;
         }
-        std::string base = ctx.path();
-        const auto& r = structFields<S>();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            ctx.setPath(base + "/" + it.key());
-            bool known = false;
-            for (const auto& f : r.fields) {
-                if (f.name == it.key()) {
-                    f.read(out, it.value(), ctx, self);
-                    known = true;
-                    break;
-                }
-            }
-            if (!known) ctx.error("unknown field '" + it.key() + "'");
-        }
-        ctx.setPath(base);
-        return true;
     }
-    static void copy(const S& src, S& dst, const CloneMap& map) {
-        for (const auto& f : structFields<S>().fields) f.copy(src, dst, map);
-    }
-};
+    if (!known) ctx.error("unknown field '" + it.key() + "'");
+}
+ctx.setPath(base);
+return true;
+}
+static void copy(const S& src, S& dst, const CloneMap& map) {
+    for (const auto& f : structFields<S>().fields) f.copy(src, dst, map);
+}
+}
+;
 
 }  // namespace engine

@@ -3,10 +3,22 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+void logError(const std::string& file, const std::string& path, const std::string& reason) {
+    log::errorf("{}: {}: {}", file, path.empty() ? "/" : path, reason);
+}
+
+}  // namespace
 
 void LoadContext::error(const std::string& reason) {
     ++errors_;
-    log::errorf("{}: {}: {}", file_, path_.empty() ? "/" : path_, reason);
+    logError(file_, path_, reason);
+}
+
+void LoadContext::error(const Where& at, const std::string& reason) {
+    ++errors_;
+    logError(at.file, at.path, reason);
 }
 
 void LoadContext::runDeferred() {

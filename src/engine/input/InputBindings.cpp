@@ -1,10 +1,10 @@
 #include "engine/input/InputBindings.h"
 
 #include "engine/core/AsciiCase.h"
+#include "engine/core/JsonNumber.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
-
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -35,8 +35,7 @@ bool readNumber(const nlohmann::json& j, float& out, LoadContext& ctx) {
         ctx.error("expected a number");
         return false;
     }
-    out = j.get<float>();
-    return true;
+    return JsonNumber::toFloat(j, out, ctx);
 }
 
 void readAxis(const nlohmann::json& j, AxisBinding& axis, LoadContext& ctx) {
@@ -128,20 +127,13 @@ InputBindings InputBindings::fromJson(const nlohmann::json& doc, LoadContext& ct
 }
 
 InputBindings InputBindings::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        log::errorf("{}: cannot read the input configuration; every input reads as idle", file.string());
-        return {};
-    }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        log::errorf("{}: not valid JSON at byte {}; every input reads as idle", file.string(), e.byte);
+    std::optional<nlohmann::json> doc = JsonReader::readFile(file);
+    if (!doc) {
+        log::errorf("{}: no input configuration; every input reads as idle", file.string());
         return {};
     }
     LoadContext ctx(file.string(), nullptr);
-    return fromJson(doc, ctx);
+    return fromJson(*doc, ctx);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/motion/PathLibrary.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <map>
 
@@ -78,7 +78,7 @@ std::shared_ptr<const PathAsset> PathLibrary::find(const std::string& name) {
         log::errorf("path '{}': no path directory is set", name);
     } else if (!file) {
         log::errorf("path '{}': not found", name);
-    } else if (auto doc = SceneLoader::readFile(*file)) {
+    } else if (auto doc = JsonReader::readFile(*file)) {
         if (auto parsed = PathAsset::fromJson(*doc, file->string())) {
             asset = std::make_shared<const PathAsset>(std::move(*parsed));
         }

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSettings.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/LoadContext.h"
 #include "engine/platform/Resources.h"
 
@@ -35,11 +36,14 @@ void readIgnoredPairs(const nlohmann::json& list, LayerCollisionMatrix& layers, 
 PhysicsSettings PhysicsSettings::parse(std::string_view text, const std::string& fileName) {
     PhysicsSettings settings;
     LoadContext ctx(fileName, nullptr);
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        ctx.error("not a JSON object; using the default gravity and layer collisions");
+    std::string error;
+    const std::optional<nlohmann::json> parsed = JsonReader::parse(text, error);
+    if (!parsed || !parsed->is_object()) {
+        ctx.error((parsed ? std::string("not a JSON object") : error) +
+                  "; using the default gravity and layer collisions");
         return settings;
     }
+    const nlohmann::json& doc = *parsed;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         ctx.setPath("/" + it.key());
         if (it.key() == "gravity") {

@@ -1,5 +1,6 @@
 #include "engine/render/Environment.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/JsonRead.h"
@@ -56,17 +57,21 @@ const std::vector<Environment>& EnvironmentLibrary::all() {
     auto text = Resources::loadText(kFile);
     if (!text) return list;
     LoadContext ctx(kFile, nullptr);
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("environments") ||
-        !doc["environments"].is_object()) {
+    std::string error;
+    auto doc = JsonReader::parse(*text, error);
+    if (!doc) {
+        ctx.error(error);
+        return list;
+    }
+    if (!doc->is_object() || !doc->contains("environments") || !(*doc)["environments"].is_object()) {
         ctx.error("expected {\"environments\": {name: preset, ...}}");
         return list;
     }
     // The overlay lists the presets in file order, so read the names once more keeping it.
-    auto ordered = nlohmann::ordered_json::parse(*text, nullptr, false);
-    for (const auto& [name, value] : ordered["environments"].items()) {
+    auto ordered = JsonReader::parseOrdered(*text, error);
+    for (const auto& [name, value] : (*ordered)["environments"].items()) {
         ctx.setPath("/environments/" + name);
-        list.push_back(readEnvironment(name, doc["environments"][name], ctx));
+        list.push_back(readEnvironment(name, (*doc)["environments"][name], ctx));
     }
     return list;
 }

@@ -33,16 +33,12 @@ bool readVec(const nlohmann::json& obj, const char* key, glm::vec<N, float, glm:
 }  // namespace
 
 bool read(const nlohmann::json& obj, const char* key, float& out, LoadContext& ctx) {
-    return withKey(obj, key, ctx, [&](const nlohmann::json& j) {
-        if (j.is_number()) return out = j.get<float>(), true;
-        ctx.error(detail::typeMismatch("a number", j));
-        return false;
-    });
+    return withKey(obj, key, ctx, [&](const nlohmann::json& j) { return JsonNumber::toFloat(j, out, ctx); });
 }
 
 bool read(const nlohmann::json& obj, const char* key, int& out, LoadContext& ctx) {
     return withKey(obj, key, ctx, [&](const nlohmann::json& j) {
-        if (j.is_number_integer()) return out = j.get<int>(), true;
+        if (j.is_number_integer()) return JsonNumber::toInteger(j, out, ctx);
         ctx.error(detail::typeMismatch("an integer", j));
         return false;
     });

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/JsonRead.h"
@@ -115,13 +116,14 @@ std::shared_ptr<Material> Material::load(const std::string& name) {
         log::errorf("material '{}' not found", name);
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    auto doc = JsonReader::parse(*text, error);
     LoadContext ctx(name, nullptr);
-    if (doc.is_discarded()) {
-        ctx.error("not valid JSON");
+    if (!doc) {
+        ctx.error(error);
         return nullptr;
     }
-    auto m = fromJson(doc, ctx);
+    auto m = fromJson(*doc, ctx);
     if (m->name.empty()) m->name = name;
     cache[key] = m;
     return m;

@@ -1,6 +1,7 @@
 #include "engine/render/ModelAsset.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Resources.h"
@@ -97,12 +98,13 @@ std::shared_ptr<const ModelAsset> ModelAsset::load(const std::string& name) {
         return nullptr;
     }
     LoadContext ctx(name, nullptr);
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) {
-        ctx.error("not valid JSON");
+    std::string error;
+    auto doc = JsonReader::parse(*text, error);
+    if (!doc) {
+        ctx.error(error);
         return nullptr;
     }
-    auto asset = fromJson(doc, ctx);
+    auto asset = fromJson(*doc, ctx);
     if (asset->name.empty()) asset->name = name;
     cache[key] = asset;
     return asset;

@@ -1,16 +1,19 @@
 #include "engine/scene/SceneLoader.h"
 
+#include "engine/core/JsonNumber.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
 namespace {
+
+// Far beyond any rig or level (the deepest shipped tree is under 12), well inside the stack.
+constexpr int maxObjectDepth = 100;
 
 SceneLoader::Locator& prefabLocator() {
     static SceneLoader::Locator locator;
@@ -25,9 +28,11 @@ struct Builder {
     std::vector<std::size_t> scopeParent{0};
     std::unordered_map<const GameObject*, std::size_t> scopeOf;
     std::vector<std::string> prefabStack;
+    int depth = 0;  // of the object being built in the finished hierarchy
 
     Builder(World& w, const std::string& file)
-        : world(w), ctx(file, [this](const std::string& ref, GameObject& self) { return resolve(ref, self); }) {}
+        : world(w),
+          ctx(file, [this](const std::string& ref, GameObject& self) { return resolve(ref, self); }) {}
 
     GameObject* resolve(const std::string& ref, GameObject& self) {
         if (ref.empty()) return nullptr;
@@ -73,9 +78,10 @@ struct Builder {
                 if (FieldCodec<Quat>::read(q, it.value(), ctx, go)) go.transform().setLocalRotation(q);
             } else if (it.key() == "scale") {
                 Vec3 s = go.transform().localScale();
+                float uniform = 0;
                 if (it.value().is_number()) {
-                    s = Vec3(it.value().get<float>());
-                    go.transform().setLocalScale(s);
+                    if (JsonNumber::toFloat(it.value(), uniform, ctx))
+                        go.transform().setLocalScale(Vec3(uniform));
                 } else if (FieldCodec<Vec3>::read(s, it.value(), ctx, go)) {
                     go.transform().setLocalScale(s);
                 }
@@ -195,11 +201,8 @@ struct Builder {
         }
         if (j.contains("layer")) {
             ctx.setPath(base + "/layer");
-            if (j["layer"].is_number_integer() && j["layer"].get<int>() >= 0 && j["layer"].get<int>() <= 31) {
-                go.setLayer(j["layer"].get<int>());
-            } else {
-                ctx.error("layer must be an integer 0..31");
-            }
+            int layer = 0;
+            if (JsonNumber::toInteger(j["layer"], layer, ctx, 0, 31)) go.setLayer(layer);
         }
         if (j.contains("active")) {
             ctx.setPath(base + "/active");
@@ -228,39 +231,45 @@ struct Builder {
             ctx.error("prefab '" + name + "' includes itself");
             return nullptr;
         }
-        auto doc = SceneLoader::readFile(*file);
+        auto doc = JsonReader::readFile(*file);
         if (!doc) {
             ctx.error("prefab '" + name + "' could not be read");
             return nullptr;
         }
         const nlohmann::json* root = nullptr;
         if (doc->contains("object")) root = &(*doc)["object"];
-        if (!root && doc->contains("objects") && (*doc)["objects"].is_array() && (*doc)["objects"].size() == 1) {
+        if (!root && doc->contains("objects") && (*doc)["objects"].is_array() &&
+            (*doc)["objects"].size() == 1) {
             root = &(*doc)["objects"][0];
         }
         if (!root || !root->is_object()) {
             ctx.error("prefab '" + name + "' must hold one \"object\"");
             return nullptr;
         }
-        std::string savedPath = ctx.path();
-        std::string savedFile = ctx.file();
         prefabStack.push_back(name);
         scopes.emplace_back();
         scopeParent.push_back(outerScope);
         std::size_t scope = scopes.size() - 1;
-        ctx.setPath("");
-        GameObject* go = build(*root, parent, scope);
+        // A fault inside the prefab is reported against the prefab's own file and path.
+        LoadContext::Where instanceAt = ctx.enter(file->string());
+        GameObject* go = nullptr;
+        {
+            LoadContext::Segment object(ctx, doc->contains("object") ? "object" : "objects/0");
+            go = build(*root, parent, scope);
+        }
+        ctx.leave(std::move(instanceAt));
         prefabStack.pop_back();
-        ctx.setPath(savedPath);
         if (!go) return nullptr;
         // The instance's own settings win over the prefab's.
         applyCommon(*go, instance, outerScope);
         if (instance.contains("components")) {
-            ctx.setPath(savedPath + "/components");
+            LoadContext::Segment components(ctx, "components");
             readComponents(*go, instance["components"], true);
         }
-        if (instance.contains("overrides")) applyOverrides(*go, instance["overrides"], savedPath + "/overrides");
-        ctx.setPath(savedPath);
+        if (instance.contains("overrides")) {
+            LoadContext::Segment overrides(ctx, "overrides");
+            applyOverrides(*go, instance["overrides"], ctx.path());
+        }
         return go;
     }
 
@@ -279,7 +288,8 @@ struct Builder {
             }
             Transform* t = root.transform().find(o["path"].get<std::string>());
             if (!t) {
-                ctx.error("override path '" + o["path"].get<std::string>() + "' names no object in the prefab");
+                ctx.error("override path '" + o["path"].get<std::string>() +
+                          "' names no object in the prefab");
                 continue;
             }
             std::string here = ctx.path();
@@ -296,13 +306,17 @@ struct Builder {
             ctx.error("an object entry must be a JSON object");
             return nullptr;
         }
-        std::string base = ctx.path();
+        // Each file is bounded by the reader; this bounds a chain of prefabs inside prefabs.
+        if (depth >= maxObjectDepth || prefabStack.size() > static_cast<std::size_t>(maxObjectDepth)) {
+            ctx.error("objects nested deeper than " + std::to_string(maxObjectDepth) +
+                      " levels (prefabs included); left out");
+            return nullptr;
+        }
         GameObject* go = nullptr;
         if (j.contains("prefab")) {
             if (!j["prefab"].is_string()) {
-                ctx.setPath(base + "/prefab");
+                LoadContext::Segment prefab(ctx, "prefab");
                 ctx.error("prefab must be a name");
-                ctx.setPath(base);
                 return nullptr;
             }
             go = buildPrefab(j["prefab"].get<std::string>(), j, parent, scope);
@@ -314,54 +328,42 @@ struct Builder {
             scopeOf[go] = scope;
             applyCommon(*go, j, scope);
             if (j.contains("components")) {
-                ctx.setPath(base + "/components");
+                LoadContext::Segment components(ctx, "components");
                 readComponents(*go, j["components"], false);
             }
         }
         if (j.contains("children")) {
+            LoadContext::Segment childrenAt(ctx, "children");
             const auto& children = j["children"];
             if (!children.is_array()) {
-                ctx.setPath(base + "/children");
                 ctx.error("children must be a list");
             } else {
+                ++depth;
                 for (std::size_t i = 0; i < children.size(); ++i) {
-                    ctx.setPath(base + "/children/" + std::to_string(i));
+                    LoadContext::Segment child(ctx, std::to_string(i));
                     build(children[i], &go->transform(), scope);
                 }
+                --depth;
             }
         }
-        ctx.setPath(base);
         return go;
     }
 };
 
 }  // namespace
 
-void SceneLoader::setPrefabLocator(Locator locator) { prefabLocator() = std::move(locator); }
-
-std::optional<nlohmann::json> SceneLoader::readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log::errorf("{}: cannot be opened", file.string());
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        return nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        log::errorf("{}: /: not valid JSON: {}", file.string(), e.what());
-        return std::nullopt;
-    }
+void SceneLoader::setPrefabLocator(Locator locator) {
+    prefabLocator() = std::move(locator);
 }
 
 LoadResult SceneLoader::loadFile(World& world, const std::filesystem::path& file, Transform* parent) {
-    auto doc = readFile(file);
+    auto doc = JsonReader::readFile(file);
     if (!doc) return {};
     return load(world, *doc, file.string(), parent);
 }
 
-LoadResult SceneLoader::load(World& world, const nlohmann::json& doc, const std::string& fileName, Transform* parent) {
+LoadResult SceneLoader::load(World& world, const nlohmann::json& doc, const std::string& fileName,
+                             Transform* parent) {
     LoadResult result;
     Builder b(world, fileName);
     const nlohmann::json* objects = nullptr;
@@ -373,10 +375,9 @@ LoadResult SceneLoader::load(World& world, const nlohmann::json& doc, const std:
     }
     world.beginBatch();
     for (std::size_t i = 0; i < objects->size(); ++i) {
-        b.ctx.setPath("/objects/" + std::to_string(i));
+        LoadContext::Segment object(b.ctx, "objects/" + std::to_string(i));
         if (GameObject* go = b.build((*objects)[i], parent, 0)) result.roots.push_back(go);
     }
-    b.ctx.setPath("");
     b.ctx.runDeferred();
     world.endBatch();
     result.ok = true;

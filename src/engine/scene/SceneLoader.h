@@ -29,7 +29,6 @@ public:
     using Locator = std::function<std::optional<std::filesystem::path>(const std::string& name)>;
     static void setPrefabLocator(Locator locator);
 
-    static std::optional<nlohmann::json> readFile(const std::filesystem::path& file);
     static LoadResult loadFile(World& world, const std::filesystem::path& file, Transform* parent = nullptr);
     static LoadResult load(World& world, const nlohmann::json& doc, const std::string& fileName,
                            Transform* parent = nullptr);

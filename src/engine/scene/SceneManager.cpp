@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -8,13 +9,18 @@ namespace engine {
 
 float AsyncSceneLoad::progress() const {
     if (done_) return 1.0f;
-    return document_.valid() && document_.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? 0.9f
-                                                                                                         : 0.5f;
+    return document_.valid() && document_.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+               ? 0.9f
+               : 0.5f;
 }
 
-SceneManager* SceneManager::of(World& world) { return world.system<SceneManager>(); }
+SceneManager* SceneManager::of(World& world) {
+    return world.system<SceneManager>();
+}
 
-bool SceneManager::sceneExists(const std::string& name) const { return !name.empty() && locate_ && locate_(name); }
+bool SceneManager::sceneExists(const std::string& name) const {
+    return !name.empty() && locate_ && locate_(name);
+}
 
 bool SceneManager::loadScene(const std::string& name) {
     if (name.empty()) {
@@ -42,7 +48,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(const std::string& 
     op->scene_ = name;
     op->file_ = *locate_(name);
     std::filesystem::path file = op->file_;
-    op->document_ = std::async(std::launch::async, [file] { return SceneLoader::readFile(file); }).share();
+    op->document_ = std::async(std::launch::async, [file] { return JsonReader::readFile(file); }).share();
     pendingAsync_ = op;
     return op;
 }
@@ -53,7 +59,7 @@ bool SceneManager::loadSceneImmediately(World& world, const std::string& name) {
         log::errorf("no scene named '{}'", name);
         return false;
     }
-    return switchTo(world, name, *file, SceneLoader::readFile(*file));
+    return switchTo(world, name, *file, JsonReader::readFile(*file));
 }
 
 void SceneManager::endFrame(World& world) {
@@ -62,7 +68,7 @@ void SceneManager::endFrame(World& world) {
         pendingNow_.reset();
         pendingAsync_.reset();
         auto file = locate_(name);
-        if (file) switchTo(world, name, *file, SceneLoader::readFile(*file));
+        if (file) switchTo(world, name, *file, JsonReader::readFile(*file));
         return;
     }
     if (!pendingAsync_ || !pendingAsync_->allowSceneActivation) return;

@@ -1,5 +1,6 @@
 #include "game/menus/OutsidePages.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/Resources.h"
@@ -13,13 +14,14 @@ namespace {
 nlohmann::json readPages() {
     auto text = engine::Resources::loadText(OutsidePages::kResource);
     if (!text) return {};
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        engine::log::errorf("{}.json: not a JSON object; no outside page can be opened",
-                            OutsidePages::kResource);
+    std::string error;
+    auto doc = engine::JsonReader::parse(*text, error);
+    if (!doc || !doc->is_object()) {
+        engine::log::errorf("{}.json: {}; no outside page can be opened", OutsidePages::kResource,
+                            doc ? "/: not a JSON object" : error);
         return {};
     }
-    return doc;
+    return std::move(*doc);
 }
 
 std::string textAt(const nlohmann::json& value) {

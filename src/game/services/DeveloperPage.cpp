@@ -1,5 +1,6 @@
 #include "game/services/DeveloperPage.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "game/menus/OutsidePages.h"
@@ -10,7 +11,9 @@ namespace game {
 
 std::string DeveloperPage::address() {
     auto text = engine::Resources::loadText(OutsidePages::kResource);
-    const nlohmann::json pages = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::string error;
+    const nlohmann::json pages =
+        text ? engine::JsonReader::parse(*text, error).value_or(nullptr) : nlohmann::json();
     const auto page = pages.find("developerPage");
     if (page == pages.end() || !page->is_string()) {
         engine::log::warnf("{}.json gives no \"developerPage\" address", OutsidePages::kResource);

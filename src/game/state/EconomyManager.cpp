@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -89,11 +90,16 @@ float floatMember(const Node& object, const char* name) {
     return *value;
 }
 
-std::int32_t intMember(const Node& object, const char* name) {
+// `least` keeps out figures that would turn the economy round: a negative price pays the buyer, a
+// negative reward takes coins away, and a level needing no kill fails at once.
+std::int32_t intMember(const Node& object, const char* name,
+                       std::int32_t least = std::numeric_limits<std::int32_t>::min()) {
     const Node node = member(object, name);
     const std::string text = textOf(node);
     const std::optional<std::int32_t> value = game::JsonText::toInt32(text);
     if (!value) throw DataError(node.path + ": \"" + text + "\" is not a 32-bit whole number");
+    if (*value < least)
+        throw DataError(node.path + ": " + text + " is below the least allowed, " + std::to_string(least));
     return *value;
 }
 
@@ -151,7 +157,7 @@ void EconomyManager::loadWeaponEconomyModels() {
             const float range = floatMember(upgrade, "Range");
             const float fireRate = floatMember(upgrade, "FireRate");
             const float clipSize = floatMember(upgrade, "ClipSize");
-            const std::int32_t price = intMember(upgrade, "Price");
+            const std::int32_t price = intMember(upgrade, "Price", 0);
             weapon.weaponAtributes.emplace_back(zoom, range, fireRate, clipSize, price);
         }
         c.weaponsEconomyModels.push_back(std::move(weapon));
@@ -178,9 +184,9 @@ void EconomyManager::LoadlevelRewardsandChallenge() {
     for (std::size_t n = 0; n < economy.value.size(); ++n) {
         const Node entry = element(economy, n);
         // All four first, so that the arrays keep one length even when an entry is faulty.
-        const std::int32_t killCount = intMember(entry, "KillCount");
-        const std::int32_t xp = intMember(entry, "XP");
-        const std::int32_t coins = intMember(entry, "Coins");
+        const std::int32_t killCount = intMember(entry, "KillCount", 1);
+        const std::int32_t xp = intMember(entry, "XP", 0);
+        const std::int32_t coins = intMember(entry, "Coins", 0);
         const std::int32_t recommendedWeapon = intMember(entry, "RecommendedWeapon");
         c.killCountArr.push_back(killCount);
         c.xpArr.push_back(xp);

@@ -71,7 +71,7 @@ TEST_F(ClipFileTest, MalformedFileIsLoggedOnceAndTheObjectGoesOn) {
     EXPECT_FALSE(animation->play("Broken"));
     EXPECT_EQ(engine::ClipLibrary::find("Broken"), nullptr);
     std::string text = capture.text();
-    EXPECT_NE(text.find(file("Broken") + ": /: not valid JSON"), std::string::npos) << text;
+    EXPECT_NE(text.find(file("Broken") + ": /transforms: not valid JSON"), std::string::npos) << text;
     EXPECT_EQ(text.find("not valid JSON"), text.rfind("not valid JSON"));
     world.tick(0.1f);
 }

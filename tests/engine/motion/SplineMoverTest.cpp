@@ -249,7 +249,7 @@ TEST_F(PathFileTest, UnusablePathIsLoggedAndTheMoverStaysPut) {
     std::string text = capture.text();
     EXPECT_NE(text.find(file("Stub") + ": /bends: unknown key"), std::string::npos) << text;
     EXPECT_NE(text.find(file("Stub") + ": /points: a path needs at least two points"), std::string::npos);
-    EXPECT_NE(text.find(file("Torn") + ": /: not valid JSON"), std::string::npos);
+    EXPECT_NE(text.find(file("Torn") + ": /points: not valid JSON"), std::string::npos);
     EXPECT_NE(text.find("path 'Absent': not found"), std::string::npos);
     mover->path = stub;
     moverObject->transform().setPosition({7, 0, 7});

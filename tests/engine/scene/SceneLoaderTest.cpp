@@ -37,10 +37,11 @@ struct SceneLoaderTest : ::testing::Test {
     void SetUp() override {
         Probe::registerType();
         Probe::journal().clear();
-        SceneLoader::setPrefabLocator([this](const std::string& name) -> std::optional<std::filesystem::path> {
-            auto p = dir / (name + ".json");
-            return std::filesystem::exists(p) ? std::optional(p) : std::nullopt;
-        });
+        SceneLoader::setPrefabLocator(
+            [this](const std::string& name) -> std::optional<std::filesystem::path> {
+                auto p = dir / (name + ".json");
+                return std::filesystem::exists(p) ? std::optional(p) : std::nullopt;
+            });
     }
     void TearDown() override { SceneLoader::setPrefabLocator(nullptr); }
     engine::LoadResult load(const std::string& text) {
@@ -78,7 +79,8 @@ TEST_F(SceneLoaderTest, BuildsHierarchyFieldsReferencesAndCallLists) {
 
     Probe::journal().clear();
     p->FirePoke();
-    EXPECT_EQ(Probe::journal(), (std::vector<std::string>{"leafProbe.PokeInt 9", "leafProbe.PokeObject Root"}))
+    EXPECT_EQ(Probe::journal(),
+              (std::vector<std::string>{"leafProbe.PokeInt 9", "leafProbe.PokeObject Root"}))
         << "wired calls reach inactive targets too";
 }
 
@@ -96,13 +98,13 @@ TEST_F(SceneLoaderTest, BadPartsAreLoggedWithFileAndPathAndTheRestLoads) {
     EXPECT_NE(world.find("B"), nullptr);
     EXPECT_NE(world.find("A")->getComponent<Probe>(), nullptr);
     std::string text = logs.text();
-    for (const char* needle : {"scene.json: /objects/0/components/0: unknown component type 'NoSuchType'",
-                               "/objects/0/components/1/nope: component Probe has no field 'nope'",
-                               "/objects/0/components/1/counter: expected an integer",
-                               "/objects/0/components/1/other: reference '#missing' names no object",
-                               "/objects/0/components/1/onPoke/0: component type 'Probe' has no method 'Missing'",
-                               "/objects/1/layer: layer must be an integer 0..31",
-                               "prefab 'prefabs/absent' not found"}) {
+    for (const char* needle :
+         {"scene.json: /objects/0/components/0: unknown component type 'NoSuchType'",
+          "/objects/0/components/1/nope: component Probe has no field 'nope'",
+          "/objects/0/components/1/counter: expected an integer",
+          "/objects/0/components/1/other: reference '#missing' names no object",
+          "/objects/0/components/1/onPoke/0: component type 'Probe' has no method 'Missing'",
+          "/objects/1/layer: value 40 is out of range 0..31", "prefab 'prefabs/absent' not found"}) {
         EXPECT_NE(text.find(needle), std::string::npos) << needle << "\n" << text;
     }
 }
@@ -190,3 +192,89 @@ TEST_F(SceneLoaderTest, BadNestedFieldsAreLoggedWithTheirPath) {
 }
 
 }  // namespace
+
+TEST_F(SceneLoaderTest, FaultsInsideAPrefabNameThePrefabFileAndItsOwnPath) {
+    engine::log::Capture logs;
+    dir.write("levels/Level01.json", R"({"object": {"name": "Level01",
+        "components": [{"type": "Probe", "counter": "many", "other": "#nowhere"}],
+        "children": [{"name": "Deer", "prefab": "prefabs/Deer"}]}})");
+    dir.write("prefabs/Deer.json", R"({"objects": [{"name": "Deer", "layer": 99}]})");
+    auto r = load(R"({"objects": [{"name": "Levels", "children": [
+        {"prefab": "levels/Level01", "components": [{"type": "Probe", "counter": "few"}],
+         "overrides": [{"path": "Nope"}]}]}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 5);
+    const std::string level = (dir / "levels/Level01.json").string();
+    const std::string deer = (dir / "prefabs/Deer.json").string();
+    const std::string scene = (dir / "scene.json").string();
+    for (const std::string& needle :
+         {level + ": /object/components/0/counter: expected an integer, found string",
+          level + ": /object/components/0/other: reference '#nowhere' names no object",
+          deer + ": /objects/0/layer: value 99 is out of range 0..31",
+          scene + ": /objects/0/children/0/components/0/counter: expected an integer, found string",
+          scene +
+              ": /objects/0/children/0/overrides/0: override path 'Nope' names no object in the prefab"}) {
+        EXPECT_TRUE(logs.contains(needle)) << needle << "\n" << logs.text();
+    }
+}
+
+TEST_F(SceneLoaderTest, DeepNestingIsRefusedWithFileAndPathAndTheRestLoads) {
+    std::string deep = R"({"object": {"name": "Level01", "children": [)";
+    for (int i = 0; i < 16000; ++i) deep += R"({"name": "a", "children": [)";
+    for (int i = 0; i < 16000; ++i) deep += "]}";
+    deep += "]}}";
+    dir.write("levels/Level01.json", deep);
+    engine::log::Capture logs;
+    auto r = load(R"({"objects": [{"prefab": "levels/Level01"}, {"name": "Kept"}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_NE(world.find("Kept"), nullptr);
+    std::string path = "/object/children/0";
+    while (path.size() < 200) path += "/children/0";
+    EXPECT_TRUE(logs.contains((dir / "levels/Level01.json").string() + ": " + path)) << logs.text();
+    EXPECT_TRUE(logs.contains(": nested deeper than 128 levels")) << logs.text();
+    EXPECT_TRUE(logs.contains("scene.json: /objects/0: prefab 'levels/Level01' could not be read"))
+        << logs.text();
+}
+
+TEST_F(SceneLoaderTest, AChainOfPrefabsIsCutAtTheObjectDepthLimit) {
+    constexpr int links = 150;
+    for (int i = 0; i < links; ++i) {
+        dir.write("prefabs/Link" + std::to_string(i) + ".json",
+                  R"({"object": {"name": "L", "children": [{"prefab": "prefabs/Link)" +
+                      std::to_string(i + 1) + R"("}]}})");
+    }
+    dir.write("prefabs/Link" + std::to_string(links) + ".json", R"({"object": {"name": "End"}})");
+    engine::log::Capture logs;
+    auto r = load(R"({"objects": [{"prefab": "prefabs/Link0"}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(
+        logs.contains("prefabs/Link99.json: /object/children/0: objects nested deeper than 100 levels"))
+        << logs.text();
+    int depth = 0;
+    for (engine::Transform* t = &r.roots.at(0)->transform(); t->childCount() > 0; t = t->child(0)) ++depth;
+    EXPECT_EQ(depth, 99);
+}
+
+TEST_F(SceneLoaderTest, NumbersTheFieldCannotHoldAreRefusedWithTheirValue) {
+    engine::log::Capture logs;
+    auto r = load(R"({"objects": [
+      {"name": "A", "transform": {"position": [1e39, 0, 0], "scale": 1e300},
+       "components": [{"type": "Probe", "counter": 3e9}]},
+      {"name": "B", "components": [{"type": "Probe", "counter": 2147483648}]},
+      {"name": "C", "components": [{"type": "Probe", "counter": 12.0,
+                                    "onPoke": [{"method": "PokeInt", "arg": 9999999999}]}]}
+    ]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 5);
+    EXPECT_EQ(world.find("A")->getComponent<Probe>()->counter, 0);
+    EXPECT_EQ(world.find("A")->transform().localPosition().x, 0.0f);
+    EXPECT_EQ(world.find("A")->transform().localScale().x, 1.0f);
+    EXPECT_EQ(world.find("C")->getComponent<Probe>()->counter, 12);
+    for (const char* needle : {"/objects/0/transform/position/0: value 1e+39 is out of range for a float",
+                               "/objects/0/transform/scale: value 1e+300 is out of range for a float",
+                               "/objects/0/components/0/counter: value 3000000000.0 is out of range",
+                               "/objects/1/components/0/counter: value 2147483648 is out of range",
+                               "/objects/2/components/0/onPoke/0: value 9999999999 is out of range"}) {
+        EXPECT_TRUE(logs.contains(needle)) << needle << "\n" << logs.text();
+    }
+}

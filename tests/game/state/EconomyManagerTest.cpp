@@ -152,6 +152,16 @@ TEST_F(EconomyManagerTest, ADataFaultAbandonsTheLoadKeepingWhatWasReadBeforeIt) 
          R"({"Shop":{"Weapons":[]},"LevelsData":{"Objectives":["a",{}],"Economy":[]}})",
          "LevelsData/Objectives[1] is not a text or a number", 0, 1, 0},
         {"root that is no object", "[]", "(root) is not an object", 0, 0, 0},
+        {"negative price", gameData({sniper, gun("b", {upgrade("6", "1", "1", "5", "-500")})}, {}, {}),
+         "Shop/Weapons[1]/Upgrades[0]/Price: -500 is below the least allowed, 0", 1, 0, 0},
+        {"negative coins", gameData({sniper}, {}, {threeLevels[0], level("1", "1", R"("-1")", "1")}),
+         "LevelsData/Economy[1]/Coins: -1 is below the least allowed, 0", 1, 0, 1},
+        {"negative XP", gameData({sniper}, {}, {level("1", "-2147483648", "1", "1")}),
+         "LevelsData/Economy[0]/XP: -2147483648 is below the least allowed, 0", 1, 0, 0},
+        {"no kill needed", gameData({sniper}, {}, {level("0", "1", "1", "1")}),
+         "LevelsData/Economy[0]/KillCount: 0 is below the least allowed, 1", 1, 0, 0},
+        {"negative kill count", gameData({sniper}, {}, {threeLevels[0], level("-3", "1", "1", "1")}),
+         "LevelsData/Economy[1]/KillCount: -3 is below the least allowed, 1", 1, 0, 1},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -179,7 +189,8 @@ TEST_F(EconomyManagerTest, StepsAfterAFaultKeepTheArraysOfThePreviousLoad) {
 TEST_F(EconomyManagerTest, AFileThatIsNotJsonOrIsMissingChangesNothing) {
     ASSERT_TRUE(load(goodData));
     const Snapshot before;
-    for (const std::string& text : {goodData.substr(0, goodData.size() / 2), std::string{}, goodData + "}"}) {
+    for (const std::string& text :
+         {goodData.substr(0, goodData.size() / 2), std::string{}, goodData + "}", std::string(100000, '[')}) {
         engine::log::Capture log;
         EXPECT_FALSE(load(text));
         EXPECT_TRUE(log.contains("error: GameData: not a JSON document")) << log.text();
