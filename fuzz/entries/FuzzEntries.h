@@ -12,8 +12,9 @@ namespace fuzz {
 // Where inputs that once crashed are kept, one folder per entry point.
 std::filesystem::path regressionDir();
 
-// The input as a scene file and as a prefab, building objects with the shipped component types and
-// prefabs; nothing wakes, since the loader is what is fuzzed, not the game's behaviours.
+// The input as a scene file and as a prefab, building objects with the engine's component types, a
+// component with a field of every kind (FuzzFields) and the shipped prefabs, whose game components
+// are unknown here; nothing wakes, since the loader is what is fuzzed, not the behaviours.
 int sceneLoader(const std::uint8_t* data, std::size_t size);
 // The input as the "GameData" resource, then every reader of the catalogue.
 int gameData(const std::uint8_t* data, std::size_t size);

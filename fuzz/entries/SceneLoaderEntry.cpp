@@ -1,9 +1,16 @@
 #include "entries/FuzzEntries.h"
+#include "entries/FuzzFields.h"
 #include "entries/Scratch.h"
 
+#include "engine/anim/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/World.h"
+#include "engine/motion/MotionModule.h"
+#include "engine/nav/NavigationModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/Resources.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiModule.h"
 
 namespace fuzz {
 namespace {
@@ -12,6 +19,15 @@ constexpr const char* fuzzedPrefab = "fuzzed/Input";
 
 void setUp() {
     engine::Resources::setDataDir(shippedDataDir());
+    // The modules register their component types; the world they are installed in is not used again.
+    engine::World modules;
+    engine::installPhysics(modules);
+    engine::installUi(modules);
+    engine::installAnimation(modules);
+    engine::installMotion(modules);
+    engine::installNavigation(modules);
+    engine::installAudio(modules, engine::AudioOptions::nullOutput());
+    engine::TypeRegistry::instance().add<FuzzFields>("FuzzFields");
     // The input itself is a prefab too, so a scene may instantiate it; the rest are the shipped ones.
     engine::SceneLoader::setPrefabLocator(
         [](const std::string& name) -> std::optional<std::filesystem::path> {

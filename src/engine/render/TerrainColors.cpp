@@ -30,11 +30,13 @@ void TerrainColors::read(const nlohmann::json& j, LoadContext& ctx) {
             stops.clear();
             for (const auto& s : list) {
                 Color c;
+                float height = 0;
                 if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !detail::readColor(s[1], c, ctx)) {
                     ctx.error("a terrain colour stop is [height, colour]");
                     continue;
                 }
-                stops.emplace_back(s[0].get<float>(), Vec4(c.r, c.g, c.b, c.a));
+                if (!JsonNumber::toFloat(s[0], height, ctx)) continue;
+                stops.emplace_back(height, Vec4(c.r, c.g, c.b, c.a));
             }
             std::sort(stops.begin(), stops.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
