@@ -518,14 +518,24 @@ def rowboat():
 
 
 def hunting_stand():
-    """A wooden stand with its floor 3 up; the player stands on it."""
+    """A wooden stand with its floor 3 up; the player stands on its boards, behind a rail with a rest."""
     c, floor = [0.44, 0.33, 0.22], 3.0
+    board = ([0.52, 0.4, 0.27], [0.47, 0.35, 0.23])
     parts = [cyl(f"Leg{i}", 0.1, floor, [x, floor / 2, z], c, seg=5)
              for i, (x, z) in enumerate(((-1.0, -1.0), (1.0, -1.0), (1.0, 1.0), (-1.0, 1.0)))]
-    parts += [box("Floor", [2.3, 0.12, 2.3], [0, floor + 0.06, 0], [0.5, 0.38, 0.26]),
-              box("RailFront", [2.3, 0.08, 0.08], [0, floor + 0.95, -1.12], c),
-              box("RailLeft", [0.08, 0.08, 2.3], [-1.12, floor + 0.95, 0], c),
-              box("RailRight", [0.08, 0.08, 2.3], [1.12, floor + 0.95, 0], c),
+    parts += [box(f"Joist{i}", [2.3, 0.07, 0.1], [0, floor + 0.035, z], c) for i, z in enumerate((-0.9, 0.9))]
+    # Six boards across the floor with a finger's gap between them; the top stays at floor + 0.12.
+    parts += [box(f"Board{i}", [2.3, 0.05, 0.36], [0, floor + 0.095, -0.95 + 0.38 * i], board[i % 2])
+              for i in range(6)]
+    posts = ((-1.12, -1.12), (0.0, -1.12), (1.12, -1.12), (-1.12, 0.0), (1.12, 0.0), (-1.12, 1.0), (1.12, 1.0))
+    parts += [box(f"Post{i}", [0.07, 0.86, 0.07], [x, floor + 0.55, z], c) for i, (x, z) in enumerate(posts)]
+    # A flat top rail at hip height and a board half way down, on the front and both sides.
+    for side, x, z, across in (("Front", 0.0, -1.12, False), ("Left", -1.12, -0.05, True),
+                               ("Right", 1.12, -0.05, True)):
+        top, mid = ([0.12, 0.05, 2.2], [0.03, 0.1, 2.2]) if across else ([2.3, 0.05, 0.12], [2.3, 0.1, 0.03])
+        parts += [box(f"Rail{side}", top, [x, floor + 0.98, z], c),
+                  box(f"MidRail{side}", mid, [x, floor + 0.55, z], board[1])]
+    parts += [box("Rest", [1.3, 0.04, 0.24], [0, floor + 1.02, -1.08], board[0]),
               box("Ladder", [0.5, floor + 0.2, 0.06], [0, floor / 2, 1.3], c, rot=[-12, 0, 0])]
     return parts
 
