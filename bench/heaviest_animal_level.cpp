@@ -3,12 +3,10 @@
 #include "app/Application.h"
 #include "app/AutoplayLevels.h"
 #include "app/LevelStart.h"
-#include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
+#include "support/LevelSetup.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
@@ -58,13 +56,7 @@ void BM_HeaviestAnimalLevelFrame(benchmark::State& state) {
     engine::World& world = application.world();
     engine::ScriptedInput& input = engine::InputSystem::of(world)->useScriptedInput();
     application.scenes().loadSceneImmediately(world, "LoadingScene");
-    bool started = false;
-    for (int i = 0; i < kSetupFrames && !started; ++i) {
-        world.tick(kFrameTime);
-        started = game::GamePlayManager::gpm &&
-                  app::ScriptedPresses::pressButton(world, input,
-                                                    SingleSceneTemplate::Constants::TAG_BTN_OBJECTIVE_START);
-    }
+    const bool started = bench::pressObjectiveStart(world, input, kFrameTime, kSetupFrames);
     if (!started) {
         state.SkipWithError("the level's objective screen never showed");
         return;

@@ -5,16 +5,14 @@
 #include "app/AutoplayZoom.h"
 #include "app/LevelStart.h"
 #include "app/Screenshot.h"
-#include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
 #include "support/ChildRun.h"
+#include "support/LevelSetup.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
@@ -89,13 +87,7 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     engine::World& world = application.world();
     engine::ScriptedInput& input = engine::InputSystem::of(world)->useScriptedInput();
     application.scenes().loadSceneImmediately(world, "GamePlayScene");
-    bool started = false;
-    for (int i = 0; i < kSetupFrames && !started; ++i) {
-        world.tick(kFrameTime);
-        started = game::GamePlayManager::gpm &&
-                  app::ScriptedPresses::pressButton(world, input,
-                                                    SingleSceneTemplate::Constants::TAG_BTN_OBJECTIVE_START);
-    }
+    const bool started = bench::pressObjectiveStart(world, input, kFrameTime, kSetupFrames);
     // The press lands over the next frames; the HUD with its zoom slider comes up after it.
     for (int i = 0; i < kWarmFrames && started; ++i) world.tick(kFrameTime);
     app::AutoplayZoom zoom(input, kZoomFinger);
