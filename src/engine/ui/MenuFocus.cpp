@@ -18,16 +18,6 @@ namespace {
 
 constexpr float kStickPush = 0.5f;
 
-std::vector<std::string> strings(const nlohmann::json& doc, const char* key) {
-    std::vector<std::string> out;
-    auto it = doc.find(key);
-    if (it == doc.end() || !it->is_array()) return out;
-    for (const auto& v : *it) {
-        if (v.is_string()) out.push_back(v.get<std::string>());
-    }
-    return out;
-}
-
 Vec2 centre(Button& b) {
     auto* r = b.gameObject().getComponent<RectTransform>();
     return r ? r->screenRect().center() : Vec2(0);
@@ -52,15 +42,15 @@ MenuFocus MenuFocus::fromJson(const nlohmann::json& doc) {
     const nlohmann::json pad =
         doc.is_object() ? doc.value("pad", nlohmann::json::object()) : nlohmann::json();
     if (!pad.is_object()) return f;
-    f.upKeys = strings(pad, "up");
-    f.downKeys = strings(pad, "down");
-    f.leftKeys = strings(pad, "left");
-    f.rightKeys = strings(pad, "right");
-    f.pressKeys = strings(pad, "press");
+    f.upKeys = MenuKeys::names(pad, "up");
+    f.downKeys = MenuKeys::names(pad, "down");
+    f.leftKeys = MenuKeys::names(pad, "left");
+    f.rightKeys = MenuKeys::names(pad, "right");
+    f.pressKeys = MenuKeys::names(pad, "press");
     f.stickX = pad.value("stickX", std::string());
     f.stickY = pad.value("stickY", std::string());
-    f.unfocusable = strings(pad, "unfocusable");
-    f.defaultButtons = strings(doc, "defaultButtons");
+    f.unfocusable = MenuKeys::names(pad, "unfocusable");
+    f.defaultButtons = MenuKeys::names(doc, "defaultButtons");
     return f;
 }
 

@@ -13,7 +13,15 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> strings(const nlohmann::json& doc, const char* key) {
+bool named(const Button& b, const std::vector<std::string>& names) {
+    const GameObject& go = b.gameObject();
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return !n.empty() && (go.tag() == n || go.name() == n); });
+}
+
+}  // namespace
+
+std::vector<std::string> MenuKeys::names(const nlohmann::json& doc, const char* key) {
     std::vector<std::string> out;
     auto it = doc.find(key);
     if (it == doc.end() || !it->is_array()) return out;
@@ -23,21 +31,13 @@ std::vector<std::string> strings(const nlohmann::json& doc, const char* key) {
     return out;
 }
 
-bool named(const Button& b, const std::vector<std::string>& names) {
-    const GameObject& go = b.gameObject();
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& n) { return !n.empty() && (go.tag() == n || go.name() == n); });
-}
-
-}  // namespace
-
 MenuKeys MenuKeys::fromJson(const nlohmann::json& doc) {
     MenuKeys k;
     if (!doc.is_object()) return k;
-    k.confirmKeys = strings(doc, "confirmKeys");
-    k.backKeys = strings(doc, "backKeys");
-    k.defaultButtons = strings(doc, "defaultButtons");
-    k.backButtons = strings(doc, "backButtons");
+    k.confirmKeys = names(doc, "confirmKeys");
+    k.backKeys = names(doc, "backKeys");
+    k.defaultButtons = names(doc, "defaultButtons");
+    k.backButtons = names(doc, "backButtons");
     return k;
 }
 

@@ -29,6 +29,8 @@ public:
     static MenuKeys fromJson(const nlohmann::json& doc);
     // The file's document; a missing or broken file logs one line and gives null (no key presses).
     static nlohmann::json read(const std::filesystem::path& file);
+    // The names listed under `key` of a menu-keys document; anything but a list of strings gives none.
+    static std::vector<std::string> names(const nlohmann::json& doc, const char* key);
 
     void update(World& world, UiTree& tree, InputSystem& input) const;
 

@@ -72,17 +72,6 @@ engine::GameObject* muzzleFlashOf(const engine::Transform& gun) {
     return nullptr;
 }
 
-const char* modeName() {
-    switch (engine::settings().getInt(Constants::MOD_SELECTED, 0)) {
-        case 1:
-            return "Snow";
-        case 2:
-            return "Night";
-        default:
-            return "Day";
-    }
-}
-
 }  // namespace
 
 void GamePlayManager::awake() {
@@ -370,7 +359,7 @@ void GamePlayManager::GamePlayUIManager_OnPauseBtnEvent() {
         if (engine::Text* text = pause->gpText.get()) text->setText(EconomyManager::objectiveText(level));
         pause->gameObject().setActive(true);
     }
-    QuorlAdSdkHelper::LogScreen(std::string("User_") + modeName() + "Mod_LevelPause_" +
+    QuorlAdSdkHelper::LogScreen(std::string("User_") + LevelOutcome::modeName() + "Mod_LevelPause_" +
                                 std::to_string(level + 1));
     alternateInterstitial(isAlternate);
 }
