@@ -6,11 +6,12 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <map>
 #include <string>
 
 namespace engine {
 
-// Draws ImGui draw data with blending and per-command scissors; owns the font atlas texture.
+// Draws ImGui draw data with blending and per-command scissors; owns the textures of the font atlases.
 class GlImGuiRenderer {
 public:
     GlImGuiRenderer() = default;
@@ -20,10 +21,13 @@ public:
 
     bool init(ImFontAtlas& atlas, std::string& error);
     void render(const ImDrawData& data, int width, int height, FrameStats& stats);
+    // The texture of a font atlas in this context, made from its 8-bit coverage the first time.
+    ImTextureID faceTexture(ImFontAtlas& atlas);
 
 private:
     GlProgram program_;
-    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, fontTexture_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::map<const ImFontAtlas*, GLuint> faceTextures_;
 };
 
 }  // namespace engine

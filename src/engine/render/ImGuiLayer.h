@@ -2,16 +2,14 @@
 
 #include <imgui.h>
 
-#include <vector>
-
 namespace engine {
 
-// The Dear ImGui context of a renderer and its DejaVu fonts. It needs no GL: draw lists can be
-// built and inspected headless; the GL side only draws what endFrame returns.
+// The Dear ImGui context of a renderer. It needs no GL: draw lists can be built and inspected
+// headless; the GL side only draws what endFrame returns. The developer overlay draws in the 16-pixel
+// face of FontFaces; labels ask `font` for the face of the size they are drawn at.
 class ImGuiLayer {
 public:
-    static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr int kOverlayPixels = 16;
 
     ImGuiLayer();
     ~ImGuiLayer();
@@ -23,19 +21,12 @@ public:
     ImGuiContext* context() const { return context_; }
     ImFontAtlas& atlas() const;
 
-    // The loaded face closest to this pixel size (the next larger one, so scaling only shrinks).
+    // The face rasterised at this pixel size, rounded to whole pixels (see FontFaces).
     ImFont* font(float pixelSize, bool bold) const;
-    bool hasDejaVu() const { return hasDejaVu_; }
+    static int facePixels(float pixelSize);
 
 private:
-    struct Face {
-        float size;
-        bool bold;
-        ImFont* font;
-    };
     ImGuiContext* context_ = nullptr;
-    std::vector<Face> faces_;
-    bool hasDejaVu_ = false;
 };
 
 }  // namespace engine

@@ -66,9 +66,13 @@ bool RenderSystem::open(const RenderOptions& options, std::string& error) {
     ImGui::SetCurrentContext(imgui_->context());
     ImGuiSdlInput::mapKeys(ImGui::GetIO());
     GlRenderer* renderer = gl_.get();
-    painter_ = std::make_unique<UiPainter>(*imgui_, [renderer](const std::shared_ptr<Texture>& t) {
-        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(renderer->texture(t)));
-    });
+    GlImGuiRenderer* faces = imguiGl_.get();
+    painter_ = std::make_unique<UiPainter>(
+        *imgui_,
+        [renderer](const std::shared_ptr<Texture>& t) {
+            return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(renderer->texture(t)));
+        },
+        [faces](ImFontAtlas& atlas) { return faces->faceTexture(atlas); });
     failure_.clear();
     context_->drawableSize(width_, height_);
     Screen::setSize(width_, height_);
@@ -93,6 +97,8 @@ void RenderSystem::render(World& world) {
 }
 
 void RenderSystem::drawUi(World& world) {
+    // The atlases are shared by every renderer of the process; this one draws with its own textures.
+    imgui_->atlas().SetTexID(imguiGl_->faceTexture(imgui_->atlas()));
     imgui_->beginFrame(width_, height_, world.clock().unscaledDeltaTime());
     if (UiSystem* ui = UiSystem::of(world)) {
         painter_->paint(ui->layout(world), *ImGui::GetBackgroundDrawList(), static_cast<float>(height_));

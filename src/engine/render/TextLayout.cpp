@@ -15,7 +15,8 @@ TextLayout TextLayout::of(const UiNode& node, const Text& text, const ImGuiLayer
     TextLayout out;
     // Canvas units to pixels: the length of the widget's x axis on screen.
     float scale = glm::length(Vec2(node.toScreen[0]));
-    out.pixelSize = std::max(1.0f, static_cast<float>(text.fontSize) * scale);
+    // Whole pixels: the face is rasterised at exactly the size the label is drawn at.
+    out.pixelSize = static_cast<float>(ImGuiLayer::facePixels(static_cast<float>(text.fontSize) * scale));
     bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldItalic;
     out.font = fonts.font(out.pixelSize, bold);
     std::string body = UiPainter::stripMarkup(text.text);

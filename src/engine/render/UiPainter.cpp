@@ -131,8 +131,8 @@ void paintDrawing(const VectorDrawing& d, const UiRect& r, const Color& tint, co
 
 }  // namespace
 
-UiPainter::UiPainter(const ImGuiLayer& fonts, TextureResolver textures)
-    : fonts_(fonts), textures_(std::move(textures)) {}
+UiPainter::UiPainter(const ImGuiLayer& fonts, TextureResolver textures, FaceTextureResolver faceTextures)
+    : fonts_(fonts), textures_(std::move(textures)), faceTextures_(std::move(faceTextures)) {}
 
 void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& list, float screenHeight) const {
     for (const UiNode& node : nodes) {
@@ -206,8 +206,12 @@ void UiPainter::paintText(const UiNode& node, const Text& text, ImDrawList& list
     const UiRect& r = node.screenRect;
     ImVec4 clip(r.min.x - size, screenHeight - r.max.y - size, r.max.x + size, screenHeight - r.min.y + size);
     ImU32 col = toImColor(c);
+    ImFontAtlas& atlas = *layout.font->ContainerAtlas;
+    if (faceTextures_) atlas.SetTexID(faceTextures_(atlas));
+    list.PushTextureID(atlas.TexID);
     for (const TextLayout::Line& line : layout.lines)
         list.AddText(layout.font, size, line.topLeft, col, line.text.c_str(), nullptr, line.wrapWidth, &clip);
+    list.PopTextureID();
 }
 
 std::string UiPainter::stripMarkup(const std::string& text) {

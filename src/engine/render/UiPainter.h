@@ -17,13 +17,15 @@ class Image;
 class Text;
 
 // Paints laid-out UI widgets into an ImGui draw list: images as (partly filled) quads, optionally
-// with their sprite, texts in DejaVu at their canvas-scaled size. Buttons show pressed and disabled
-// states by tinting their image. Screen y grows up; ImGui's grows down, so y flips here.
+// with their sprite, texts in the face rasterised at their canvas-scaled size. Buttons show pressed and
+// disabled states by tinting their image. Screen y grows up; ImGui's grows down, so y flips here.
 class UiPainter {
 public:
     using TextureResolver = std::function<ImTextureID(const std::shared_ptr<Texture>&)>;
+    // The texture of a font face's atlas; without one, text keeps the atlas's own texture id.
+    using FaceTextureResolver = std::function<ImTextureID(ImFontAtlas&)>;
 
-    UiPainter(const ImGuiLayer& fonts, TextureResolver textures);
+    UiPainter(const ImGuiLayer& fonts, TextureResolver textures, FaceTextureResolver faceTextures = nullptr);
     void paint(const std::vector<UiNode>& nodes, ImDrawList& list, float screenHeight) const;
     // The pad's focus: a bright frame just outside the widget's screen rectangle.
     void paintFocusRing(const UiRect& screenRect, ImDrawList& list, float screenHeight) const;
@@ -37,6 +39,7 @@ private:
 
     const ImGuiLayer& fonts_;
     TextureResolver textures_;
+    FaceTextureResolver faceTextures_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/VectorDrawing.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/JsonRead.h"
@@ -104,11 +105,11 @@ std::shared_ptr<const VectorDrawing> VectorDrawing::load(const std::string& name
     std::shared_ptr<const VectorDrawing> drawing;
     if (auto text = Resources::loadText(name)) {
         LoadContext ctx(name, nullptr);
-        auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) {
-            ctx.error("not valid JSON");
+        std::string error;
+        if (auto doc = JsonReader::parse(*text, error)) {
+            drawing = fromJson(*doc, ctx);
         } else {
-            drawing = fromJson(doc, ctx);
+            ctx.error(error);
         }
     } else {
         log::errorf("drawing '{}' not found", name);

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -49,18 +51,20 @@ protected:
     }
 
     // Paints the world's UI and returns the background list's vertices and indices.
-    void paint() {
+    void paint(UiPainter::FaceTextureResolver faces = nullptr) {
         layer.beginFrame(kW, kH, 1.0f / 60.0f);
-        UiPainter painter(layer, nullptr);
+        UiPainter painter(layer, nullptr, std::move(faces));
         painter.paint(UiSystem::of(world)->layout(world), *ImGui::GetBackgroundDrawList(), kH);
         ImDrawData* data = layer.endFrame();
         vertices.clear();
         indices.clear();
+        textures.clear();
         for (int n = 0; n < data->CmdListsCount; ++n) {
             const ImDrawList* list = data->CmdLists[n];
             auto base = static_cast<unsigned>(vertices.size());
             for (const ImDrawVert& v : list->VtxBuffer) vertices.push_back(v);
             for (const ImDrawCmd& cmd : list->CmdBuffer) {
+                textures.push_back({cmd.TextureId, static_cast<unsigned>(indices.size()), cmd.ElemCount});
                 for (unsigned i = 0; i < cmd.ElemCount; ++i) {
                     indices.push_back(base + cmd.VtxOffset +
                                       list->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
@@ -98,6 +102,11 @@ protected:
     ImGuiLayer layer;
     std::vector<ImDrawVert> vertices;
     std::vector<unsigned> indices;
+    struct Command {
+        ImTextureID texture;
+        unsigned firstIndex, count;
+    };
+    std::vector<Command> textures;
 };
 
 TEST_F(UiPainting, AnImageFillsItsRectWithYFlippedForImGui) {
@@ -193,6 +202,47 @@ TEST_F(UiPainting, TextIsDrawnInsideItsRectWithItsAlignment) {
     text->text = "<b>4</b>/<color=red>5</color>";
     paint();
     EXPECT_EQ(vertices.size(), plain);
+}
+
+TEST_F(UiPainting, EveryLabelIsRasterisedAtTheSizeItIsDrawn) {
+    // Each glyph's quad on screen is as tall as its bitmap in the face's atlas: nothing is scaled, so
+    // nothing blurs. Sizes between faces, titles at 2400x1080 and small labels shrunk by the canvas.
+    struct Case {
+        int fontSize;
+        float canvasScale;
+        bool bold;
+    };
+    const Case cases[] = {{30, 1, false},     {14, 1.5f, false}, {96, 1.5f, true},
+                          {18, 0.83f, false}, {56, 1.0f, true},  {24, 2.0f, false}};
+    auto* canvas = canvasRoot->gameObject().getComponent<Canvas>();
+    auto* text = widget("Label", {10, 10}, {500, 200})->addComponent<Text>();
+    text->text = "Rig 4/5";
+    text->alignment = TextAlignment::LowerLeft;
+    text->color = {1, 1, 0, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fontSize) + " units at x" + std::to_string(c.canvasScale));
+        canvas->constantScale = c.canvasScale;
+        text->fontSize = c.fontSize;
+        text->fontStyle = c.bold ? FontStyle::Bold : FontStyle::Normal;
+        // Each atlas gets its own id, so each draw command names the atlas its glyphs come from.
+        paint([](ImFontAtlas& atlas) { return static_cast<ImTextureID>(&atlas); });
+        int glyphs = 0;
+        for (const Command& cmd : textures) {
+            auto* atlas = static_cast<ImFontAtlas*>(cmd.texture);
+            if (!atlas || atlas == &layer.atlas()) continue;
+            ASSERT_EQ(atlas->Fonts.Size, 1);
+            EXPECT_FLOAT_EQ(atlas->Fonts[0]->FontSize, std::round(c.fontSize * c.canvasScale));
+            for (unsigned i = cmd.firstIndex; i + 5 < cmd.firstIndex + cmd.count; i += 6) {
+                const ImDrawVert& a = vertices[indices[i]];
+                const ImDrawVert& b = vertices[indices[i + 2]];
+                if (a.col != rgba(1, 1, 0, 1)) continue;
+                const float texels = std::abs(b.uv.y - a.uv.y) * static_cast<float>(atlas->TexHeight);
+                EXPECT_NEAR(std::abs(b.pos.y - a.pos.y), texels, 0.01f);
+                ++glyphs;
+            }
+        }
+        EXPECT_EQ(glyphs, 6);
+    }
 }
 
 TEST_F(UiPainting, AVectorDrawingIsFittedToItsRectAtTheSizeItIsShownAndTinted) {

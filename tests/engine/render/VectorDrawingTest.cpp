@@ -1,6 +1,8 @@
 #include "engine/render/VectorDrawing.h"
 
+#include "engine/platform/Resources.h"
 #include "support/ShippedData.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,23 @@ TEST(VectorDrawing, ADrawingWithoutAPositiveSizeOrAListOfShapesIsRefused) {
         EXPECT_FALSE(parse(doc, errors));
         EXPECT_EQ(errors, 1);
     }
+}
+
+TEST(VectorDrawing, AFileIsReadThroughTheDataReaderThatBoundsNesting) {
+    testing_support::TempDir data;
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    data.write("drawings/deep.json",
+               R"({"size": [8, 8], "shapes": [{"circle": [4, 4], "radius": 2}, )" + deep + "]}");
+    data.write("drawings/broken.json", R"({"size": [8, 8], "shapes": [)");
+    data.write("drawings/fine.json", R"({"size": [8, 8], "shapes": [{"circle": [4, 4], "radius": 2}]})");
+    const std::string shipped = engine::Resources::dataDir();
+    engine::Resources::setDataDir(data.path());
+    EXPECT_FALSE(VectorDrawing::load("drawings/deep"));
+    EXPECT_FALSE(VectorDrawing::load("drawings/broken"));
+    auto fine = VectorDrawing::load("drawings/fine");
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->shapes.size(), 1u);
+    engine::Resources::setDataDir(shipped);
 }
 
 TEST(VectorDrawing, EveryShippedDrawingLoadsWhole) {

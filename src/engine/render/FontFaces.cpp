@@ -1,0 +1,70 @@
+#include "engine/render/FontFaces.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Latin-1 (the degree sign, accents) and general punctuation (dashes, quotes, ellipsis).
+const ImWchar kTextRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+// Title faces hold ASCII only: the wider ranges would make their atlases several times larger.
+const ImWchar kTitleRanges[] = {0x0020, 0x007E, 0};
+constexpr int kTitleSize = 64;
+
+struct Faces {
+    std::mutex mutex;
+    std::map<std::pair<int, bool>, std::unique_ptr<ImFontAtlas>> atlases;
+    bool dejaVu =
+        std::filesystem::exists(FontFaces::kRegularFont) && std::filesystem::exists(FontFaces::kBoldFont);
+};
+
+Faces& faces() {
+    static Faces f;
+    static std::once_flag warned;
+    std::call_once(warned, [] {
+        if (!f.dejaVu) log::warn("DejaVu fonts are missing (fonts-dejavu-core); using ImGui's built-in font");
+    });
+    return f;
+}
+
+std::unique_ptr<ImFontAtlas> rasterise(int pixels, bool bold, bool dejaVu) {
+    auto atlas = std::make_unique<ImFontAtlas>();
+    const bool title = pixels > kTitleSize;
+    ImFontConfig cfg;
+    // Small faces keep half-pixel steps so the letters of a line sit where their advances put them.
+    cfg.OversampleH = title ? 1 : 2;
+    cfg.OversampleV = 1;
+    ImFont* font = nullptr;
+    if (dejaVu) {
+        font =
+            atlas->AddFontFromFileTTF(bold ? FontFaces::kBoldFont : FontFaces::kRegularFont,
+                                      static_cast<float>(pixels), &cfg, title ? kTitleRanges : kTextRanges);
+    }
+    if (!font) {
+        cfg.SizePixels = static_cast<float>(pixels);
+        atlas->AddFontDefault(&cfg);
+    }
+    atlas->Flags |= ImFontAtlasFlags_NoMouseCursors;
+    atlas->Build();
+    return atlas;
+}
+
+}  // namespace
+
+ImFont* FontFaces::face(int pixels, bool bold) {
+    pixels = std::clamp(pixels, 1, kLargest);
+    Faces& f = faces();
+    std::lock_guard lock(f.mutex);
+    auto& atlas = f.atlases[{pixels, bold}];
+    if (!atlas) atlas = rasterise(pixels, bold, f.dejaVu);
+    return atlas->Fonts[0];
+}
+
+}  // namespace engine
