@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sched.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,26 @@ double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
+}
+
+// CPU time of the calling thread: the part of a frame that llvmpipe's threads do not share.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// RIDGELINE_BENCH_LEVELS="19 day,12 night" measures only those candidates (while profiling one).
+std::vector<Candidate> chosenCandidates() {
+    const char* only = std::getenv("RIDGELINE_BENCH_LEVELS");
+    if (!only || !*only) return kCandidates;
+    std::vector<Candidate> chosen;
+    const std::string list = std::string(",") + only + ",";
+    for (const Candidate& c : kCandidates) {
+        if (list.find("," + std::to_string(c.level) + " " + c.mode + ",") != std::string::npos)
+            chosen.push_back(c);
+    }
+    return chosen;
 }
 
 // Keeps the first `cores` CPUs this process may run on; llvmpipe's threads are made later and inherit it.
@@ -103,10 +124,13 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     for (int i = 0; i < kWarmFrames; ++i) world.tick(kFrameTime);
     renderer.finish();
     std::vector<double> ms;
+    std::vector<double> mainMs;
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = threadCpuMs();
         world.tick(kFrameTime);
         renderer.finish();
+        mainMs.push_back(threadCpuMs() - cpu0);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
@@ -119,7 +143,8 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     }
     const engine::FrameStats& s = renderer.stats();
     std::cerr << "level_frame: level " << c.level << " " << c.mode << ": median " << percentile(ms, 0.5)
-              << " ms, p99 " << percentile(ms, 0.99) << " ms, " << s.drawCalls << " draw calls, "
+              << " ms, p99 " << percentile(ms, 0.99) << " ms, main thread " << percentile(mainMs, 0.5)
+              << " ms, " << s.drawCalls << " draw calls, "
               << s.triangles << " triangles, " << s.renderersDrawn << " drawn, " << s.renderersCulled
               << " culled, " << world.objectCount() << " objects\n";
     return ms;
@@ -153,7 +178,7 @@ int runChild(int cores, const std::string& resultFile) {
             return code;
         }
         Figures heaviest;
-        for (const Candidate& c : kCandidates) {
+        for (const Candidate& c : chosenCandidates()) {
             std::vector<double> ms = measureLevel(application, renderer, options, c);
             if (ms.empty()) return code;
             const double median = percentile(ms, 0.5);

@@ -48,12 +48,32 @@ PixelRect pixels(const Vec4& r) {
             static_cast<int>(std::lround(r.y + r.w)) - y0};
 }
 
-// Whether a camera paints every pixel of the screen itself (a solid clear, or the sky behind
-// everything), so the frame needs no clearing first.
-bool paintsWholeScreen(const Camera& c, int width, int height) {
+// Whether a camera paints every pixel of `area` itself (a solid clear, or the sky behind everything):
+// what was drawn there before it cannot show.
+bool paintsOver(const Camera& c, const PixelRect& area) {
+    if (c.clearFlags != CameraClearFlags::SolidColor && c.clearFlags != CameraClearFlags::Sky) return false;
     PixelRect r = pixels(c.pixelRect());
-    bool whole = r.x <= 0 && r.y <= 0 && r.x + r.w >= width && r.y + r.h >= height;
-    return whole && (c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Sky);
+    return r.x <= area.x && r.y <= area.y && r.x + r.w >= area.x + area.w && r.y + r.h >= area.y + area.h;
+}
+
+// The cameras in drawing order, less those a later one paints over entirely (a cut-scene camera
+// in front of the player's view): their pixels would all be lost, and on a software rasteriser a
+// camera costs a whole scene.
+std::vector<const Camera*> camerasToDraw(const RenderRegistry& registry) {
+    std::vector<const Camera*> cameras;
+    for (const Camera* c : registry.all<Camera>()) {
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<const Camera*> drawn;
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        PixelRect area = pixels(cameras[i]->pixelRect());
+        bool hidden = std::any_of(cameras.begin() + static_cast<std::ptrdiff_t>(i) + 1, cameras.end(),
+                                  [&](const Camera* later) { return paintsOver(*later, area); });
+        if (!hidden) drawn.push_back(cameras[i]);
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -87,19 +107,14 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
             break;
         }
     }
-    std::vector<const Camera*> cameras;
-    for (const Camera* c : registry.all<Camera>()) {
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<const Camera*> cameras = camerasToDraw(registry);
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     // Clearing a 720p frame is not free on a software rasteriser; skip it when the first camera
     // paints every pixel anyway (and clears the depth itself).
-    if (cameras.empty() || !paintsWholeScreen(*cameras.front(), width, height)) {
+    if (cameras.empty() || !paintsOver(*cameras.front(), {0, 0, width, height})) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }

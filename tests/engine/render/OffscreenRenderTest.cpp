@@ -113,6 +113,42 @@ TEST_F(OffscreenRender, CullingMasksViewportsAndDepthOrder) {
     EXPECT_TRUE(near(img.at(kWidth * 3 / 4, kHeight / 2), kBackground));
 }
 
+TEST_F(OffscreenRender, ACameraALaterOnePaintsOverEntirelyIsNotDrawn) {
+    Camera* main = addCamera({0, 0, -5});
+    addBox({0, 0, 0}, {1, 0, 0, 1}, 2);
+    main->cullingMask = LayerMask::all().without(8);
+    // A cut-scene camera in front of everything, seeing only its own green box on layer 8.
+    Camera* cut = addCamera({0, 0, -5});
+    cut->depth = 1;
+    cut->cullingMask = LayerMask::of({8});
+    cut->backgroundColor = {0, 0, 0, 1};
+    addBox({-1.5f, 0, 0}, {0, 1, 0, 1}, 1)->gameObject().setLayer(8);
+    struct Case {
+        CameraClearFlags clear;
+        Vec4 rect;
+        bool mainShows;
+    };
+    const Case cases[] = {
+        {CameraClearFlags::SolidColor, {0, 0, 1, 1}, false},
+        {CameraClearFlags::Sky, {0, 0, 1, 1}, false},
+        {CameraClearFlags::DepthOnly, {0, 0, 1, 1}, true},
+        {CameraClearFlags::SolidColor, {0.5f, 0, 0.5f, 1}, true},  // the right half only
+    };
+    for (const Case& c : cases) {
+        cut->clearFlags = c.clear;
+        cut->rect = c.rect;
+        FrameImage img = frame();
+        SCOPED_TRACE(static_cast<int>(c.clear));
+        EXPECT_EQ(render->stats().camerasDrawn, c.mainShows ? 2 : 1);
+        EXPECT_EQ(render->stats().renderersDrawn, c.mainShows ? 2 : 1);
+        Vec4 red = img.at(kWidth / 2 - 40, kHeight / 2);
+        EXPECT_EQ(red.r > 0.3f && red.g < 0.2f, c.mainShows) << "the main camera's box";
+        if (c.rect.x == 0) {
+            EXPECT_GT(img.at(kWidth * 3 / 8, kHeight / 2).g, 0.3f) << "the cut camera's box";
+        }
+    }
+}
+
 TEST_F(OffscreenRender, SkyFogAndAmbientComeFromRenderSettings) {
     Camera* cam = addCamera({0, 0, 0});
     cam->clearFlags = CameraClearFlags::Sky;
