@@ -22,6 +22,10 @@ BLUE_DARK = "#2d6fa8"
 GREEN = "#3a8a46"
 GREEN_DARK = "#1d3a22"
 RED = "#d8412f"
+# The gun kinds sit on the dark store and level panels, so they are drawn light.
+KIND_LIGHT = "#dde2d8"
+KIND_MID = "#a4ab9f"
+KIND_WOOD = "#c99464"
 
 
 def circle(c, r, fill=None, stroke=None, width=None):
@@ -106,33 +110,33 @@ def lock():
 def sniper():
     """Side view, muzzle to the right: long barrel, big scope, thumbhole stock."""
     return [
-        poly([(4, 22), (20, 20), (26, 27), (24, 33), (8, 36), (4, 34)], fill=WOOD),
-        poly([(20, 20), (52, 20), (52, 27), (26, 27)], fill=GUNMETAL),
-        rect(52, 21.5, 94, 24.5, fill=GUNMETAL),
-        rect(92, 20.5, 98, 25.5, fill=GUNMETAL, rounding=1),
-        poly([(30, 27), (37, 27), (34, 36), (29, 36)], fill=GUNMETAL),
-        rect(38, 27, 44, 35, fill=STEEL_DARK, rounding=1.5),
-        rect(30, 17, 33, 20, fill=GUNMETAL), rect(45, 17, 48, 20, fill=GUNMETAL),
-        rect(25, 10, 56, 17, fill=GUNMETAL, rounding=3.5),
-        rect(22, 9, 28, 18, fill=GUNMETAL, rounding=2), rect(54, 8.5, 61, 18.5, fill=GUNMETAL, rounding=2),
+        poly([(4, 22), (20, 20), (26, 27), (24, 33), (8, 36), (4, 34)], fill=KIND_WOOD),
+        poly([(20, 20), (52, 20), (52, 27), (26, 27)], fill=KIND_LIGHT),
+        rect(52, 21.5, 94, 24.5, fill=KIND_LIGHT),
+        rect(92, 20.5, 98, 25.5, fill=KIND_LIGHT, rounding=1),
+        poly([(30, 27), (37, 27), (34, 36), (29, 36)], fill=KIND_LIGHT),
+        rect(38, 27, 44, 35, fill=KIND_MID, rounding=1.5),
+        rect(30, 17, 33, 20, fill=KIND_LIGHT), rect(45, 17, 48, 20, fill=KIND_LIGHT),
+        rect(25, 10, 56, 17, fill=KIND_LIGHT, rounding=3.5),
+        rect(22, 9, 28, 18, fill=KIND_LIGHT, rounding=2), rect(54, 8.5, 61, 18.5, fill=KIND_LIGHT, rounding=2),
         rect(57, 10, 60, 17, fill=SKY_BLUE, rounding=1.5),
-        line([(62, 25), (68, 34)], GUNMETAL, 1.6), line([(68, 25), (62, 34)], GUNMETAL, 1.6),
+        line([(62, 25), (68, 34)], KIND_LIGHT, 1.6), line([(68, 25), (62, 34)], KIND_LIGHT, 1.6),
     ]
 
 
 def assault():
     """Shorter, with a carry rail, a curved magazine and a pistol grip."""
     return [
-        poly([(6, 20), (24, 19), (24, 27), (14, 28), (6, 33)], fill=GUNMETAL),
-        poly([(24, 18), (60, 18), (60, 27), (24, 27)], fill=GUNMETAL),
-        rect(60, 20, 76, 25, fill=STEEL_DARK, rounding=1.5),
-        rect(76, 21.5, 92, 23.5, fill=GUNMETAL),
-        rect(88, 14, 90, 21.5, fill=GUNMETAL),
-        poly([(38, 27), (47, 27), (49, 34), (46, 42), (40, 40), (41, 33)], fill="#3b3f3a"),
-        poly([(27, 27), (34, 27), (31, 37), (25, 36)], fill=GUNMETAL),
-        rect(28, 13, 56, 16, fill=GUNMETAL),
-        rect(28, 16, 30, 18, fill=GUNMETAL), rect(54, 16, 56, 18, fill=GUNMETAL),
-        rect(40, 10, 50, 14, fill=STEEL_DARK, rounding=1.5),
+        poly([(6, 20), (24, 19), (24, 27), (14, 28), (6, 33)], fill=KIND_LIGHT),
+        poly([(24, 18), (60, 18), (60, 27), (24, 27)], fill=KIND_LIGHT),
+        rect(60, 20, 76, 25, fill=KIND_MID, rounding=1.5),
+        rect(76, 21.5, 92, 23.5, fill=KIND_LIGHT),
+        rect(88, 14, 90, 21.5, fill=KIND_LIGHT),
+        poly([(38, 27), (47, 27), (49, 34), (46, 42), (40, 40), (41, 33)], fill=KIND_MID),
+        poly([(27, 27), (34, 27), (31, 37), (25, 36)], fill=KIND_LIGHT),
+        rect(28, 13, 56, 16, fill=KIND_LIGHT),
+        rect(28, 16, 30, 18, fill=KIND_LIGHT), rect(54, 16, 56, 18, fill=KIND_LIGHT),
+        rect(40, 10, 50, 14, fill=KIND_MID, rounding=1.5),
     ]
 
 
