@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the models of the eight guns into their prefabs data/prefabs/weapons/Gun1..8.json, and the
-look-at-them-all scene data/scenes/GunLineup.json.
+"""Writes the models of the eight guns into their prefabs data/prefabs/weapons/Gun1..8.json, their store
+pictures data/drawings/guns/gun1..8.json, and the look-at-them-all scene data/scenes/GunLineup.json.
 
     tools/gun-gen/gungen.py            # every gun
     tools/gun-gen/gungen.py --only 3   # one gun (repeatable)
@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from guns import GUNS, MUZZLE, SHELL_EJECT  # noqa: E402
+from pictures import picture  # noqa: E402
 
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 KEPT = ("MuzzleFlash", "ShellEject")  # the points the weapon reads, not drawn parts
@@ -97,6 +98,9 @@ def main():
             prefab = json.load(f)
         size = write(path, rebuild(prefab, slot))
         print(f"{os.path.relpath(path, args.data)}: {len(GUNS[slot]())} parts, {size} bytes")
+        path = os.path.join(args.data, "drawings", "guns", f"gun{slot}.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        print(f"{os.path.relpath(path, args.data)}: {write(path, picture(GUNS[slot]()))} bytes")
     path = os.path.join(args.data, "scenes", "GunLineup.json")
     print(f"{os.path.relpath(path, args.data)}: {write(path, lineup())} bytes")
 

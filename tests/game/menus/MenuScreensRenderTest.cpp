@@ -8,10 +8,12 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using SingleSceneTemplate::Constants;
 
@@ -149,6 +151,61 @@ TEST_F(MenuScreensRenderTest, EveryDailyBonusTileShowsItsCoinAndAmount) {
             image.mean(static_cast<int>(coin.min.x), image.height - static_cast<int>(coin.max.y),
                        static_cast<int>(coin.width()), static_cast<int>(coin.height()));
         EXPECT_GT(coinMean.r - coinMean.b, 0.2f) << "the coin is gold, not a white or grey square";
+    }
+}
+
+TEST_F(MenuScreensRenderTest, EachGunInTheStoreHasItsOwnSilhouette) {
+    game::SessionManager::screenNo() = 2;
+    load("MenuScene");
+    closeAdvert();
+    const std::string guns = "Menu Canvas/Store/Guns";
+    engine::GameObject* shelf = find(guns);
+    ASSERT_TRUE(shelf);
+    const engine::UiRect r = shelf->getComponent<engine::RectTransform>()->screenRect();
+    // The showcase with no gun on it, to tell the picture from what lies behind it.
+    std::vector<engine::GameObject*> pictures;
+    for (int i = 0; i < shelf->transform().childCount(); ++i) {
+        pictures.push_back(&shelf->transform().child(i)->gameObject());
+    }
+    std::vector<bool> wasActive;
+    for (engine::GameObject* g : pictures) {
+        wasActive.push_back(g->activeSelf());
+        g->setActive(false);
+    }
+    const engine::FrameImage empty = shoot("store-empty-showcase");
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setActive(wasActive[i]);
+
+    const int x0 = static_cast<int>(r.min.x), y0 = empty.height - static_cast<int>(r.max.y);
+    const int w = static_cast<int>(r.width()), h = static_cast<int>(r.height());
+    std::vector<std::vector<bool>> masks;
+    for (int gun = 1; gun <= 8; ++gun) {
+        SCOPED_TRACE(gun);
+        ASSERT_TRUE(press("TAG_BTN_STORE_GUN_" + std::to_string(gun)));
+        const engine::FrameImage image = shoot("store-gun-" + std::to_string(gun));
+        std::vector<bool> mask(static_cast<std::size_t>(w * h));
+        int ink = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const engine::Vec4 d = image.at(x0 + x, y0 + y) - empty.at(x0 + x, y0 + y);
+                const bool on = glm::length(engine::Vec3(d)) > 0.06f;
+                mask[static_cast<std::size_t>(y * w + x)] = on;
+                ink += on;
+            }
+        }
+        EXPECT_GT(ink, w * h / 50) << "the gun is drawn";
+        masks.push_back(std::move(mask));
+    }
+    // Outlines, not colours: any two guns differ in a good part of the area either of them covers.
+    for (std::size_t a = 0; a < masks.size(); ++a) {
+        for (std::size_t b = a + 1; b < masks.size(); ++b) {
+            int either = 0, one = 0;
+            for (std::size_t k = 0; k < masks[a].size(); ++k) {
+                either += masks[a][k] || masks[b][k];
+                one += masks[a][k] != masks[b][k];
+            }
+            EXPECT_GT(static_cast<double>(one) / std::max(1, either), 0.25)
+                << "guns " << a + 1 << " and " << b + 1 << " share a silhouette";
+        }
     }
 }
 
