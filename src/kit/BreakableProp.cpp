@@ -6,8 +6,12 @@
 namespace kit {
 
 void BreakableProp::ApplyDamage(float damage) {
+    takeHit(Hit{.amount = damage});
+}
+
+void BreakableProp::takeHit(const Hit& hit) {
     if (broken_) return;
-    hitPoints -= damage;
+    hitPoints -= hit.amount;
     if (hitPoints > 0.0f) return;
     broken_ = true;
     breakApart();

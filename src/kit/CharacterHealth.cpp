@@ -11,15 +11,19 @@ void CharacterHealth::awake() {
     initialHitPoints_ = hitPoints;
 }
 
-void CharacterHealth::ApplyDamage(float damage, engine::Vec3, engine::Vec3 attackerPos,
+void CharacterHealth::ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                                   engine::Transform* attacker, bool isPlayer, bool isExplosion,
-                                  engine::Rigidbody*, float) {
+                                  engine::Rigidbody* hitBody, float bodyForce) {
+    takeHit(Hit{damage, attackDir, attackerPos, attacker, isPlayer, isExplosion, hitBody, bodyForce});
+}
+
+void CharacterHealth::takeHit(const Hit& hit) {
     if (dead()) return;
     if (NpcBrain* brain = getComponent<NpcBrain>()) {
-        brain->onHit(
-            NpcHitReport{attacker, attackerPos, isPlayer, isExplosion, hitPoints, initialHitPoints_});
+        brain->onHit(NpcHitReport{hit.attacker, hit.attackerPosition, hit.isPlayer, hit.isExplosion,
+                                  hitPoints, initialHitPoints_});
     }
-    hitPoints -= damage;
+    hitPoints -= hit.amount;
     if (hitPoints <= 0.0f) die();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/CallList.h"
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
+#include "kit/DamageReceiver.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ namespace kit {
 // the damage lands. It dies once: its own died hook, the brain's death, the fall (a ragdoll when it has
 // more than one body, else its death clip), then the process-wide died event, which characters on
 // layer 23 never raise (they are not counted).
-class CharacterHealth : public engine::Component {
+class CharacterHealth : public DamageReceiver {
 public:
     static constexpr int kUncountedLayer = 23;
     static inline engine::Event<void()> OnCharacterDied;
@@ -34,6 +34,8 @@ public:
     void ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                      engine::Transform* attacker, bool isPlayer, bool isExplosion, engine::Rigidbody* hitBody,
                      float bodyForce);
+    void takeHit(const Hit& hit) override;
+    bool takesHits() const override { return !dead(); }
     bool dead() const { return hitPoints <= 0.0f; }
     float initialHitPoints() const { return initialHitPoints_; }
 

@@ -6,8 +6,12 @@
 namespace kit {
 
 void FallingProp::ApplyDamage(float damage) {
+    takeHit(Hit{.amount = damage});
+}
+
+void FallingProp::takeHit(const Hit& hit) {
     if (fallen_) return;
-    hitPoints -= damage;
+    hitPoints -= hit.amount;
     if (hitPoints > 0.0f) return;
     fallen_ = true;
     if (auto* body = gameObject().getComponentInParent<engine::Rigidbody>()) {

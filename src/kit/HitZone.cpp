@@ -11,10 +11,20 @@ bool HitZone::live() const {
 
 void HitZone::ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                           engine::Transform* attacker, bool isPlayer, bool isExplosion) {
+    takeHit(Hit{damage, attackDir, attackerPos, attacker, isPlayer, isExplosion});
+}
+
+// The zone's own body and push stay with the zone: the health takes the scaled amount alone.
+void HitZone::takeHit(const Hit& hit) {
     if (CharacterHealth* h = characterHealth.get()) {
-        h->ApplyDamage(damage * damageMultiplier, attackDir, attackerPos, attacker, isPlayer, isExplosion,
-                       nullptr, 0.0f);
+        h->takeHit(Hit{hit.amount * damageMultiplier, hit.direction, hit.attackerPosition, hit.attacker,
+                       hit.isPlayer, hit.isExplosion});
     }
+}
+
+DamageReceiver& HitZone::wholeBody() {
+    if (CharacterHealth* h = characterHealth.get()) return *h;
+    return *this;
 }
 
 void HitZone::reflect(engine::Reflection<HitZone>& r) {

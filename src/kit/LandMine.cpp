@@ -7,8 +7,12 @@
 namespace kit {
 
 void LandMine::ApplyDamage(float damage) {
+    takeHit(Hit{.amount = damage});
+}
+
+void LandMine::takeHit(const Hit& hit) {
     if (detonated_) return;
-    hitPoints -= damage;
+    hitPoints -= hit.amount;
     if (hitPoints > 0.0f) return;
     detonated_ = true;
     if (HitEffects* fx = effects.get()) fx->explosion(transform().position());

@@ -15,9 +15,14 @@ void PlayerVitals::ApplyDamage(float damage) {
     ApplyDamage(damage, nullptr, false);
 }
 
+// Who struck and how does not change what the player loses.
 void PlayerVitals::ApplyDamage(float damage, engine::GameObject* /*attacker*/, bool /*melee*/) {
-    if (invulnerable || !isAlive() || damage <= 0.0f) return;
-    hitPoints = std::max(0.0f, hitPoints - damage);
+    takeHit(Hit{.amount = damage});
+}
+
+void PlayerVitals::takeHit(const Hit& hit) {
+    if (invulnerable || !isAlive() || hit.amount <= 0.0f) return;
+    hitPoints = std::max(0.0f, hitPoints - hit.amount);
     lastHitTime = world().clock().time();
     OnHit.raise(hitPoints / 100.0f);
 }

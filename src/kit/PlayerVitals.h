@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "kit/DamageReceiver.h"
 
 namespace kit {
 
@@ -14,7 +14,7 @@ class WeaponRack;
 
 // The player's health and the state the weapon and the cameras share about the player. Death only
 // stops the damage: the game decides what a dead player means, so nothing here reloads the scene.
-class PlayerVitals : public engine::Component {
+class PlayerVitals : public DamageReceiver {
 public:
     ~PlayerVitals() override;
 
@@ -36,6 +36,7 @@ public:
 
     void ApplyDamage(float damage);
     void ApplyDamage(float damage, engine::GameObject* attacker, bool melee);
+    void takeHit(const Hit& hit) override;
     // The zoom input, every frame: while it is held the player is zoomed, except while the gun reloads
     // (the reload drops the scope and it comes back afterwards). Letting go unzooms once; while the
     // input stays up the flag is left to others.

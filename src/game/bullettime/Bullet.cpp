@@ -183,13 +183,17 @@ void Bullet::keepFlightViewClear() {
     view.lookAt(watched, self.up());
 }
 
+// The receiver of the whole struck body, found from the struck collider's object up.
+kit::DamageReceiver* Bullet::struckReceiver() const {
+    engine::GameObject* struck = targetEnemy.get();
+    auto* receiver = struck ? struck->getComponentInParent<kit::DamageReceiver>() : nullptr;
+    return receiver ? &receiver->wholeBody() : nullptr;
+}
+
 // The struck body as a whole: its colliders do not hide the impact from the stopped camera.
 engine::GameObject* Bullet::struckTarget() const {
-    engine::GameObject* struck = targetEnemy.get();
-    if (!struck) return nullptr;
-    if (auto* npc = struck->getComponentInParent<kit::CharacterHealth>()) return &npc->gameObject();
-    if (auto* animal = struck->getComponentInParent<TovanAnimalDamage>()) return &animal->gameObject();
-    return struck;
+    if (kit::DamageReceiver* receiver = struckReceiver()) return &receiver->gameObject();
+    return targetEnemy.get();
 }
 
 void Bullet::onCollisionEnter(const engine::Collision& collision) {
@@ -229,16 +233,14 @@ void Bullet::TargetHit(engine::Collider* collider) {
 }
 
 void Bullet::applyHitTo(engine::GameObject& enemy) {
-    engine::Transform* attacker = myTransform.get();
-    if (auto* npc = enemy.getComponentInParent<kit::CharacterHealth>()) {
-        targetCharacter_npc = npc;
-        npc->ApplyDamage(damageAmt, directionArg, playerPos, attacker, isPlayer, isExplosion, nullptr, 0.0f);
-    } else if (auto* animal = enemy.getComponentInParent<TovanAnimalDamage>()) {
-        targetAnimal = animal;
-        findHeadAndBody(enemy);
-        if (enemy.compareTag("Head")) animal->hitHeadShot = true;
-        animal->ApplyDamage(damageAmt, directionArg, playerPos, attacker, isPlayer, isExplosion, nullptr,
-                            0.0f);
+    if (kit::DamageReceiver* receiver = struckReceiver()) {
+        targetCharacter_npc = dynamic_cast<kit::CharacterHealth*>(receiver);
+        targetAnimal = dynamic_cast<TovanAnimalDamage*>(receiver);
+        // An animal's head and body stop taking shots once it is down.
+        if (targetAnimal) findHeadAndBody(enemy);
+        receiver->isHeadshot(hit.collider.get());
+        receiver->takeHit(
+            kit::Hit{damageAmt, directionArg, playerPos, myTransform.get(), isPlayer, isExplosion});
     }
     engine::log::debug(" final hit");
     const bool headShot = enemy.compareTag("Head");

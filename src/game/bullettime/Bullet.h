@@ -16,6 +16,7 @@ class Transform;
 
 namespace kit {
 class CharacterHealth;
+class DamageReceiver;
 class HitEffects;
 }  // namespace kit
 
@@ -81,6 +82,7 @@ private:
     void separateCamera();
     // Moves the camera to a spot whose view is open once the one it has is blocked.
     void keepFlightViewClear();
+    kit::DamageReceiver* struckReceiver() const;
     engine::GameObject* struckTarget() const;
     void contact(engine::Collider& collider);
     void applyHitTo(engine::GameObject& enemy);

@@ -7,8 +7,9 @@ class Transform;
 
 namespace game {
 
-// What a blast does to one body it reaches, by the body's physics layer: props and other explosives take
-// the damage (explosives chain), the player is hurt, combat NPCs and people take an explosion.
+// What a blast does to one body it reaches, by the body's physics layer: the receiver of a prop, another
+// explosive (explosives chain), the player or a combat NPC's part takes the damage; people take an
+// explosion, or the player's hit on layer 30.
 class BlastDamage {
 public:
     static constexpr int kSceneryLayer = 0;
@@ -24,9 +25,7 @@ public:
                       float damage);
 
 private:
-    static void scenery(engine::GameObject& reached, float damage);
-    static void npc(engine::GameObject& reached, engine::Transform& source, float damage);
-    static void character(engine::GameObject& rayHit, engine::Transform& source, float damage, bool byPlayer);
+    static void person(engine::GameObject& rayHit, engine::Transform& source, float damage, bool byPlayer);
 };
 
 }  // namespace game

@@ -3,9 +3,13 @@
 namespace game {
 
 void BreakableWithPerson::ApplyDamage(float damage) {
+    takeHit(kit::Hit{.amount = damage});
+}
+
+void BreakableWithPerson::takeHit(const kit::Hit& hit) {
     if (OnEnemyHit.hasListeners())
         OnEnemyHit.raise(enemy.get(), false, true, engine::Vec3{0.0f}, engine::Vec3{0.0f});
-    kit::BreakableProp::ApplyDamage(damage);
+    kit::BreakableProp::takeHit(hit);
 }
 
 void BreakableWithPerson::reflect(engine::Reflection<BreakableWithPerson>& r) {

@@ -21,7 +21,8 @@ public:
 
     BreakableWithPerson() { hitPoints = kDefaultHitPoints; }
 
-    void ApplyDamage(float damage) override;
+    void ApplyDamage(float damage);
+    void takeHit(const kit::Hit& hit) override;
 
     static void reflect(engine::Reflection<BreakableWithPerson>& r);
 };

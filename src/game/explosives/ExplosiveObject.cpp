@@ -63,7 +63,11 @@ void ExplosiveObject::start() {
 }
 
 void ExplosiveObject::ApplyDamage(float damage) {
-    hitPoints -= damage;
+    takeHit(kit::Hit{.amount = damage});
+}
+
+void ExplosiveObject::takeHit(const kit::Hit& hit) {
+    hitPoints -= hit.amount;
     if (hitPoints > 0.0f || detonated) return;
     detonated = true;
     startSequence("Detonate", Detonate());

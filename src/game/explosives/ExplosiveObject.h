@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Sequence.h"
+#include "kit/DamageReceiver.h"
 
 #include <cstdint>
 
@@ -26,7 +26,7 @@ namespace game {
 // Anything that blows up: barrels, gas bottles, enemy jeeps, drones, a carried bomb. Damage runs its hit
 // points down; the blast follows after `damageDelay`, hurts and pushes what it can see, then the object
 // is removed or handed back to the pool.
-class ExplosiveObject : public engine::Component {
+class ExplosiveObject : public kit::DamageReceiver {
 public:
     engine::Ref<kit::HitEffects> WeaponEffectsComponent;
     float hitPoints = 100.0f;
@@ -53,6 +53,7 @@ public:
     void start() override;
 
     void ApplyDamage(float damage);
+    void takeHit(const kit::Hit& hit) override;
     void ResetExplosiveObject();
 
     static void reflect(engine::Reflection<ExplosiveObject>& r);

@@ -28,6 +28,17 @@ bool LocationDamageModified::fallen() const {
 
 void LocationDamageModified::ApplyDamage(float damage, engine::Vec3 attackDir, engine::Vec3 attackerPos,
                                          engine::Transform* attacker, bool isPlayer, bool isExplosion) {
+    takeHit(kit::Hit{damage, attackDir, attackerPos, attacker, isPlayer, isExplosion});
+}
+
+kit::DamageReceiver& LocationDamageModified::wholeBody() {
+    AI* ai = AIComponent.get();
+    if (kit::CharacterHealth* health = ai ? ai->CharacterHealthComponent.get() : nullptr) return *health;
+    return *this;
+}
+
+// The part's own body and push stay with the part: the health takes the blow alone.
+void LocationDamageModified::takeHit(const kit::Hit& hit) {
     AI* ai = AIComponent.get();
     kit::CharacterHealth* health = ai ? ai->CharacterHealthComponent.get() : nullptr;
     if (!health) {
@@ -38,8 +49,10 @@ void LocationDamageModified::ApplyDamage(float damage, engine::Vec3 attackDir, e
         return;
     }
     if (health->dead()) return;
-    health->ApplyDamage(damage, attackDir, attackerPos, attacker, isPlayer, isExplosion, nullptr, 0.0f);
-    if (isPlayer) SoundManager::PlayFX(isHeadShot ? SoundManager::FX::HeadShot : SoundManager::FX::BodyShot);
+    health->takeHit(kit::Hit{hit.amount, hit.direction, hit.attackerPosition, hit.attacker, hit.isPlayer,
+                             hit.isExplosion});
+    if (hit.isPlayer)
+        SoundManager::PlayFX(isHeadShot ? SoundManager::FX::HeadShot : SoundManager::FX::BodyShot);
 }
 
 void LocationDamageModified::onCollisionEnter(const engine::Collision& collision) {

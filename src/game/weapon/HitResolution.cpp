@@ -6,20 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/actors/AnimalBehaviour.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/actors/TovanCharacterDamage.h"
-#include "game/explosives/ExplosiveObject.h"
 #include "game/gameplay/GamePlayManager.h"
 #include "game/menus/SoundManager.h"
-#include "game/npc/LocationDamageModified.h"
 #include "game/vehicles/BurstTire.h"
 #include "game/weapon/WeaponBehavior.h"
-#include "kit/BreakableProp.h"
-#include "kit/CharacterHealth.h"
-#include "kit/FallingProp.h"
+#include "kit/DamageReceiver.h"
 #include "kit/HitEffects.h"
-#include "kit/HitZone.h"
-#include "kit/LandMine.h"
 
 namespace game {
 
@@ -45,6 +37,10 @@ void showBanner(int check) {
 
 void missed() {
     WeaponBehavior::OnFirstShotMissed.raise();
+}
+
+void damage(kit::DamageReceiver* receiver, const kit::Hit& hit) {
+    if (receiver) receiver->takeHit(hit);
 }
 
 }  // namespace
@@ -106,49 +102,30 @@ void HitResolution::sceneryHit(const Shot& shot) {
         tire->HitTire();
         return;
     }
-    const float damage = shot.weapon.damageAmt;
-    if (auto* prop = shot.struck.getComponent<kit::FallingProp>()) {
-        prop->ApplyDamage(damage);
-    } else if (auto* breakable = shot.struck.getComponent<kit::BreakableProp>()) {
-        breakable->ApplyDamage(damage);
-    } else if (auto* explosive = shot.struck.getComponent<ExplosiveObject>()) {
-        explosive->ApplyDamage(damage);
-    } else if (auto* mine = shot.struck.getComponent<kit::LandMine>()) {
-        mine->ApplyDamage(damage);
-    }
+    damage(shot.struck.getComponent<kit::DamageReceiver>(), playerHit(shot));
     missed();
 }
 
 void HitResolution::breakableHit(const Shot& shot) {
-    if (auto* breakable = shot.struck.getComponent<kit::BreakableProp>())
-        breakable->ApplyDamage(shot.weapon.damageAmt);
+    damage(shot.struck.getComponent<kit::DamageReceiver>(), playerHit(shot));
 }
 
-// The kit's receivers of a combat NPC's body part; the game's own zones add the sound and, on layer 13,
-// the bullet-time offer.
+// A combat NPC's body part; on layer 13 it is offered to the bullet-time camera.
 void HitResolution::npcZoneHit(const Shot& shot) {
     WeaponBehavior& w = shot.weapon;
-    engine::Transform* attacker = w.myTransform.get();
-    if (auto* health = shot.struck.getComponent<kit::CharacterHealth>()) {
-        health->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false, nullptr,
-                            0.0f);
-    }
-    if (auto* zone = shot.struck.getComponent<kit::HitZone>(); zone && zone->live()) {
-        zone->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false);
-    }
     // A corpse is not a target: no bullet time, no hit sound.
-    auto* part = shot.struck.getComponent<LocationDamageModified>();
-    if (!part || part->fallen()) return;
+    auto* part = shot.struck.getComponent<kit::DamageReceiver>();
+    if (!part || !part->takesHits()) return;
     if (shot.struck.layer() == kNpcLayer) offerBulletTime(shot);
     if (w.isBulletTime) return;
     playFX(shot.struck.compareTag("Head") ? SoundManager::FX::HeadShot : SoundManager::FX::BodyShot);
-    part->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, attacker, true, false);
+    part->takeHit(playerHit(shot));
     retag(shot);
 }
 
 void HitResolution::animalHit(const Shot& shot) {
     WeaponBehavior& w = shot.weapon;
-    auto* receiver = shot.struck.getComponentInParent<TovanAnimalDamage>();
+    auto* receiver = shot.struck.getComponentInParent<kit::DamageReceiver>();
     const auto* animal = shot.struck.getComponentInParent<AnimalBehaviour>();
     if (!animal || !animal->isExploded) offerBulletTime(shot);
     if (w.isBulletTime || !receiver) return;
@@ -161,21 +138,27 @@ void HitResolution::animalHit(const Shot& shot) {
         showBanner(2);
         playFX(SoundManager::FX::BodyShot);
     }
-    receiver->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, w.myTransform.get(), true, false,
-                          nullptr, 0.0f);
+    receiver->takeHit(playerHit(shot));
     retag(shot);
 }
 
 // People only sound the hit: no banner and no bullet time.
 void HitResolution::characterHit(const Shot& shot) {
-    WeaponBehavior& w = shot.weapon;
-    auto* receiver = shot.struck.getComponentInParent<TovanCharacterDamage>();
+    auto* receiver = shot.struck.getComponentInParent<kit::DamageReceiver>();
     if (!receiver) return;
     playFX(receiver->isHeadshot(shot.hit.collider.get()) ? SoundManager::FX::HeadShot
                                                          : SoundManager::FX::BodyShot);
-    receiver->ApplyDamage(w.damageAmt, shot.directionArg, shot.cameraPos, w.myTransform.get(), true, false,
-                          nullptr, 0.0f);
+    receiver->takeHit(playerHit(shot));
     retag(shot);
+}
+
+// The shot as a receiver takes it: the player's, from the camera, along the ray.
+kit::Hit HitResolution::playerHit(const Shot& shot) {
+    return kit::Hit{.amount = shot.weapon.damageAmt,
+                    .direction = shot.directionArg,
+                    .attackerPosition = shot.cameraPos,
+                    .attacker = shot.weapon.myTransform.get(),
+                    .isPlayer = true};
 }
 
 void HitResolution::offerBulletTime(const Shot& shot) {

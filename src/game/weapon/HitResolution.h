@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/RaycastHit.h"
+#include "kit/Hit.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ private:
     static void offerBulletTime(const Shot& shot);
     static void impactEffects(const Shot& shot);
     static void retag(const Shot& shot);
+    static kit::Hit playerHit(const Shot& shot);
 };
 
 }  // namespace game

@@ -1,0 +1,9 @@
+#include "kit/DamageReceiver.h"
+
+namespace kit {
+
+bool DamageReceiver::isHeadshot(engine::Collider*) {
+    return false;
+}
+
+}  // namespace kit
