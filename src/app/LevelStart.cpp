@@ -60,8 +60,8 @@ public:
         f.mode = engine::settings().getInt(Constants::MOD_SELECTED, 0);
         game::LevelScript* level = gpm->_currentLevelScript.get();
         f.kills = level ? level->killCount : 0;
-        f.headShots = gpm->headShotCount;
-        f.bodyShots = gpm->bodyShotCount;
+        f.headShots = gpm->outcome().headShotCount;
+        f.bodyShots = gpm->outcome().bodyShotCount;
         f.bulletTime = game::SessionManager::isSlowMotion() || (level && level->isSlowMotion);
         const bool complete = screenShown(gpm->_levelCompleteScript);
         const bool fail = !complete && screenShown(gpm->_levelFailScript);

@@ -103,7 +103,7 @@ TEST_F(CombatNpcScenario, AWatchingNpcShootsThePlayerAndAHeadShotCompletesTheLev
     EXPECT_TRUE(guard->getComponent<kit::CharacterHealth>()->dead());
     EXPECT_TRUE(sounding(FX::HeadShot));
     EXPECT_EQ(level->killCount, killsBefore + 1);
-    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_TRUE(gpm->outcome().isLevelEnd);
 
     const int shotsAtDeath = guard->getComponent<kit::NpcGunner>()->shotsFired;
     game.seconds(2.8);

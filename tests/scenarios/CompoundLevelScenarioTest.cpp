@@ -111,7 +111,7 @@ TEST_F(CompoundRaid, KillingTheRadarGuardAlertsTheOtherGuardsAndStopsTheRadar) {
     shootAt(bodyOf("GateRight"), *part("GateRight"));
     EXPECT_TRUE(health("GateRight")->dead());
     EXPECT_EQ(level->killCount, 1);
-    EXPECT_FALSE(gpm->isLevelEnd) << "six more to go";
+    EXPECT_FALSE(gpm->outcome().isLevelEnd) << "six more to go";
     EXPECT_EQ(app::AutoplayTargets::candidates(*level, app::AutoplayPlan::Hunt).size(), kGuards.size() - 1);
     EXPECT_TRUE(radar->stopped);
     const engine::Quat turned = part("Radar")->transform().rotation();
@@ -142,7 +142,7 @@ TEST_F(CompoundRaid, AlertedGuardsShootThePlayerDeadAndTheLevelFailsWithThePlaye
     for (const char* name : {"PatrolWest", "PatrolEast", "GateLeft"})
         shots += game.component<kit::NpcGunner>(kCompound + name)->shotsFired;
     EXPECT_GT(shots, 0);
-    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_TRUE(gpm->outcome().isLevelEnd);
     EXPECT_FALSE(game.isActive(kFail));
     game.seconds(2.2);
     ASSERT_TRUE(game.isActive(kFail));
@@ -234,7 +234,7 @@ TEST_P(GangArrival, TheGangAppearsAndStandsWatchOnItsGround) {
         EXPECT_FALSE(health("Gang/" + name)->dead());
     }
     EXPECT_EQ(level->killCount, 0);
-    EXPECT_FALSE(gpm->isLevelEnd) << "a gang's tyre is no accident";
+    EXPECT_FALSE(gpm->outcome().isLevelEnd) << "a gang's tyre is no accident";
     EXPECT_EQ(game.errorsLogged(), 0u);
 }
 

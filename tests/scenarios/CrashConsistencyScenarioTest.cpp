@@ -108,7 +108,7 @@ void prepareSave(const fs::path& dir) {
     for (const auto& animal : level->_animals) {
         auto* damage = animal ? animal->getComponent<game::TovanAnimalDamage>() : nullptr;
         if (damage) damage->ApplyDamage(1000.0f, {0, 0, 1}, {}, nullptr, true, false, nullptr, 0.0f);
-        if (game::GamePlayManager::gpm->isLevelEnd) break;
+        if (game::GamePlayManager::gpm->outcome().isLevelEnd) break;
     }
     if (!game.stepUntil([&] { return game.isActive(scenario::kComplete); }, 20)) _exit(11);
     game.frame();

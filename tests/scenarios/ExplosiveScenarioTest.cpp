@@ -71,7 +71,7 @@ TEST_F(ExplosiveScenario, ABarrelShotRaisesTheMissAndBlowsUpAFifthOfASecondLater
     game.seconds(0.12);
     EXPECT_FALSE(meshShown(*barrel));
     EXPECT_TRUE(barrel->audioPlayed);
-    EXPECT_FALSE(gpm->isLevelEnd) << "a barrel is no objective";
+    EXPECT_FALSE(gpm->outcome().isLevelEnd) << "a barrel is no objective";
     EXPECT_EQ(game.errorsLogged(), 0u);
 }
 

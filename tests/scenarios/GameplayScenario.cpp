@@ -62,9 +62,8 @@ game::LevelScript* playLevel(testing_support::GameHarness& game, int index, cons
 void completeLevel(testing_support::GameHarness& game) {
     game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
     ASSERT_NE(gpm, nullptr);
-    gpm->isLevelEnd = true;
-    gpm->_levelCompleteScript->gameObject().setActive(true);
-    gpm->_levelCompleteScript->showLevelComplete();
+    gpm->outcome().isLevelEnd = true;
+    gpm->outcome().showCompletion();
     game.frame();
 }
 

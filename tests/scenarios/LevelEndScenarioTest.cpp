@@ -4,10 +4,10 @@
 
 #include "game/gameplay/GamePlayManager.h"
 #include "game/gameplay/LevelScript.h"
-#include "game/weapon/WeaponBehavior.h"
 #include "game/state/Constants.h"
 #include "game/state/EconomyManager.h"
 #include "game/state/SessionManager.h"
+#include "game/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ TEST(LevelEndScenario, TheCompleteScreenPaysAndUnlocksOnlyTheModeBeingPlayed) {
         game.storeInt(Constants::kills, 7);
         ASSERT_TRUE(game.startLevelAndWait(c.level, c.mode));
         ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
-        game::GamePlayManager::gpm->headShotCount = 2;
-        game::GamePlayManager::gpm->bodyShotCount = 1;
+        game::GamePlayManager::gpm->outcome().headShotCount = 2;
+        game::GamePlayManager::gpm->outcome().bodyShotCount = 1;
         // More targets down than asked for: the objective's figure is what is added.
         game::GamePlayManager::gpm->_currentLevelScript->killCount = EconomyManager::killCount(c.level) + 2;
         completeLevel(game);
@@ -141,7 +141,9 @@ TEST(LevelEndScenario, RetryAndHomeFromTheFailScreen) {
 }
 
 int shotsFired = 0;
-void countShot() { ++shotsFired; }
+void countShot() {
+    ++shotsFired;
+}
 
 // Level 9's big cats: the first one's charge reaches the player.
 TEST(LevelEndScenario, AfterAPredatorsAttackTheGunIsPutAwayUntilTheFailScreen) {

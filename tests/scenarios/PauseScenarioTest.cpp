@@ -112,7 +112,7 @@ TEST(PauseScenario, LeavingADecidedLevelAddsNoKills) {
         ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
         game::GamePlayManager& gpm = *game::GamePlayManager::gpm.get();
         gpm._currentLevelScript->killCount = 3;
-        gpm.isLevelEnd = true;
+        gpm.outcome().isLevelEnd = true;
         ASSERT_TRUE(game.press(kPauseButton));
         ASSERT_TRUE(game.press(c.button));
         EXPECT_EQ(game.activeScene(), kLoading);

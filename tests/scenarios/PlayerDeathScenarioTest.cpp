@@ -92,7 +92,8 @@ TEST_P(ScopedDeath, TheDeathViewTakesTheScopeTheZoomAndTheWeaponCameraAway) {
     // The alert a shot would raise sends the animals at the player; the sniper needs none.
     if (c.animals) level->alertAllcharacters();
 
-    ASSERT_TRUE(game.stepUntil([this] { return gpm->isLevelEnd; }, c.within)) << "the player was not killed";
+    ASSERT_TRUE(game.stepUntil([this] { return gpm->outcome().isLevelEnd; }, c.within))
+        << "the player was not killed";
     game.frame();
     EXPECT_FALSE(scoped()) << "the scope picture stays over the death view";
     EXPECT_EQ(slider->sliderValue, 0.0f);

@@ -51,9 +51,9 @@ TEST(ResultScreenScenario, EveryButtonAndFigureStaysUncoveredWhileTheBannerIsUp)
         game::GamePlayManager* gpm = game::GamePlayManager::gpm.get();
         ASSERT_NE(gpm, nullptr);
         if (r.complete) {
-            game::LevelOutcome::complete(*gpm, 0);
+            gpm->outcome().complete(0);
         } else {
-            game::LevelOutcome::fail(*gpm, Constants::LevelFailHintEnum::ANIMAL_ESCAPED, 0);
+            gpm->outcome().fail(Constants::LevelFailHintEnum::ANIMAL_ESCAPED, 0);
         }
         // Past the level end and the advert's second.
         game.realSeconds(1.5);

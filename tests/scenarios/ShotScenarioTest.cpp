@@ -100,7 +100,7 @@ TEST_F(ShotScenario, AShotIntoTheGroundAlertsAndPausesTheMusicForTheAlertsLength
     EXPECT_FALSE(musicPlaying());
     game.seconds(0.4);
     EXPECT_TRUE(musicPlaying());
-    EXPECT_FALSE(gpm->isLevelEnd) << "level 0 is no hostage level";
+    EXPECT_FALSE(gpm->outcome().isLevelEnd) << "level 0 is no hostage level";
     EXPECT_EQ(level->killCount, 0);
     EXPECT_EQ(game.errorsLogged(), 0u);
 }

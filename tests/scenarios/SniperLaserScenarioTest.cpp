@@ -136,10 +136,10 @@ TEST_F(SniperLaserScenario, AStartedSightShootsThePlayerOnceItsHitPointsMeetAndT
     EXPECT_EQ(sight->PlayerHitSpawnPoints->parent(), &camera());
     game.seconds(19.8);
     EXPECT_EQ(shotsAtPlayer, 0);
-    EXPECT_FALSE(gpm->isLevelEnd);
+    EXPECT_FALSE(gpm->outcome().isLevelEnd);
     ASSERT_TRUE(game.stepUntil([] { return shotsAtPlayer > 0; }, 5.0))
         << "the sight settles on the met points";
-    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_TRUE(gpm->outcome().isLevelEnd);
     EXPECT_FALSE(gpm->fpsPlayerScript->isAlive());
 
     game.seconds(1.8);

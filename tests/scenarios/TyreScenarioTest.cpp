@@ -110,7 +110,7 @@ TEST_F(TyreScenario, ShootingATyreStopsTheCarAndCompletesTheLevelWithoutAKill) {
     EXPECT_TRUE(car->getComponent<engine::Animation>()->isPlaying("Crash"));
     EXPECT_EQ(misses, 0);
     EXPECT_FALSE(sounding(FX::Alert));
-    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_TRUE(gpm->outcome().isLevelEnd);
 
     const engine::Vec3 stoppedAt = car->transform().position();
     game.seconds(2.8);

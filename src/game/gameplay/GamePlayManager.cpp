@@ -76,6 +76,7 @@ engine::GameObject* muzzleFlashOf(const engine::Transform& gun) {
 
 void GamePlayManager::awake() {
     gpm = this;
+    outcome();
     EconomyManager::loadGameEconomy();
     const int level = SessionManager::currentLevelNumber();
     placePlayer(level);
@@ -197,7 +198,7 @@ engine::Sequence GamePlayManager::updateGameplayUICR() {
 
 engine::Sequence GamePlayManager::UnPauseGP(float delay) {
     co_await engine::waitSeconds(delay);
-    if (!isLevelEnd) SoundManager::SetMusic(Music::GamePlay, MusicState::UnPause);
+    if (!outcome().isLevelEnd) SoundManager::SetMusic(Music::GamePlay, MusicState::UnPause);
 }
 
 void GamePlayManager::OnUpdateKillCount() {
@@ -338,7 +339,7 @@ void GamePlayManager::PlayerVitals_OnUpdateHealth(float val) {
             setActive(hud->bloodImage.get(), true);
         }
     }
-    if (val <= 0.0f) LevelOutcome::playerKilled(*this);
+    if (val <= 0.0f) outcome().playerKilled();
 }
 
 void GamePlayManager::alternateInterstitial(bool& flag) {
@@ -370,7 +371,7 @@ void GamePlayManager::leaveLevel(SceneNameEnum next) {
     if (auto* scenes = engine::SceneManager::of(world())) {
         scenes->loadScene(Constants::sceneName(SceneNameEnum::LoadingScene));
     }
-    if (!isLevelEnd && _currentLevelScript) Wallet::addKills(_currentLevelScript->killCount);
+    if (!outcome().isLevelEnd && _currentLevelScript) Wallet::addKills(_currentLevelScript->killCount);
     SoundManager::SetMusic(Music::GamePlay, MusicState::Stop);
 }
 
@@ -466,44 +467,52 @@ void GamePlayManager::reflect(engine::Reflection<GamePlayManager>& r) {
         .method("ShotsCountAndText", &GamePlayManager::ShotsCountAndText);
 }
 
+LevelOutcome& GamePlayManager::outcome() {
+    if (!outcome_) {
+        outcome_ = getComponent<LevelOutcome>();
+        if (!outcome_) outcome_ = gameObject().addComponent<LevelOutcome>();
+    }
+    return *outcome_;
+}
+
 bool GamePlayManager::EnemyKillCOuntHelper() {
-    return LevelOutcome::EnemyKillCOuntHelper(*this);
+    return outcome().EnemyKillCOuntHelper();
 }
 void GamePlayManager::TovanAnimalDamage_onDie(engine::GameObject* animalObj) {
-    LevelOutcome::animalDied(*this, animalObj);
+    outcome().animalDied(animalObj);
 }
 void GamePlayManager::CharacterHealth_OnCharacterDied() {
-    LevelOutcome::characterDied(*this);
+    outcome().characterDied();
 }
 void GamePlayManager::AnimalBehaviour_OnAnimalEscaped(engine::GameObject* animal) {
-    LevelOutcome::animalEscaped(*this, animal);
+    outcome().animalEscaped(animal);
 }
 void GamePlayManager::SimpleVehicle_OnHunterCarDestination() {
-    LevelOutcome::hunterCarArrived(*this);
+    outcome().hunterCarArrived();
 }
 void GamePlayManager::BurstTire_OnEnemyCarAccident() {
-    LevelOutcome::enemyCarAccident(*this);
+    outcome().enemyCarAccident();
 }
 void GamePlayManager::JeepDestoyed() {
-    LevelOutcome::objectiveTargetDestroyed(*this);
+    outcome().objectiveTargetDestroyed();
 }
 void GamePlayManager::DroneDestroyed() {
-    LevelOutcome::objectiveTargetDestroyed(*this);
+    outcome().objectiveTargetDestroyed();
 }
 void GamePlayManager::OnPlayerDeath_Sniper() {
-    LevelOutcome::sniperKilledPlayer(*this);
+    outcome().sniperKilledPlayer();
 }
 void GamePlayManager::OnPlayerDeath_AK(engine::GameObject* animal) {
-    LevelOutcome::animalKilledPlayer(*this, animal);
+    outcome().animalKilledPlayer(animal);
 }
 void GamePlayManager::WeaponBehavior_OnFirstShotMissed() {
-    LevelOutcome::shotMissed(*this);
+    outcome().shotMissed();
 }
 void GamePlayManager::WeaponBehavior_onFireOneShot() {
-    LevelOutcome::shotFired(*this);
+    outcome().shotFired();
 }
 void GamePlayManager::ShotsCountAndText(int check) {
-    LevelOutcome::ShotsCountAndText(*this, check);
+    outcome().ShotsCountAndText(check);
 }
 
 RIDGELINE_COMPONENT(GamePlayManager, "GamePlayManager");

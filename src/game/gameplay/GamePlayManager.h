@@ -4,14 +4,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderCodecs.h"
 #include "game/gameplay/GamePlayUIManager.h"
 #include "game/gameplay/LevelCompleteFail.h"
+#include "game/gameplay/LevelOutcome.h"
 #include "game/gameplay/LevelScript.h"
 #include "game/gameplay/ObjectiveScreen.h"
 #include "game/gameplay/PauseScrene.h"
@@ -68,9 +69,6 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Weapons;
     engine::Ref<engine::GameObject> headShotText;
     engine::Ref<engine::GameObject> bodyShotText;
-    int headShotCount = 0;
-    int bodyShotCount = 0;
-    bool isLevelEnd = false;
     std::string log;
     bool isAlternate = false;
     bool isPauseAlternate = false;
@@ -97,7 +95,10 @@ public:
     void SliderController_OnUpdateXFactor(std::string text);
     void PlayerVitals_OnUpdateHealth(float val);
 
-    // The outcome rules (LevelOutcome): kills, fails, completions, banners and the alert after a shot.
+    // The level's outcome on this object: the decision, the shot counts and the payout.
+    LevelOutcome& outcome();
+
+    // Handlers the level data and the events bind to; the outcome rules decide.
     bool EnemyKillCOuntHelper();
     void TovanAnimalDamage_onDie(engine::GameObject* animalObj);
     void CharacterHealth_OnCharacterDied();
@@ -124,6 +125,8 @@ public:
 
 private:
     friend class LevelOutcome;
+
+    engine::Ref<LevelOutcome> outcome_;
 
     void placePlayer(int level);
     void populateObjectiveScreenData(int level);

@@ -1,45 +1,18 @@
 #include "game/gameplay/LevelCompleteFail.h"
 
-#include "engine/core/Log.h"
-#include "engine/platform/Settings.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/ModeUnlock.h"
 #include "game/gameplay/ScreenText.h"
-#include "game/gameplay/Wallet.h"
 #include "game/menus/SoundManager.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
 
 #include <string>
 
 namespace game {
 
-namespace {
-
-using SingleSceneTemplate::Constants;
-using SingleSceneTemplate::EconomyManager;
-
-}  // namespace
-
-void LevelCompleteFail::showLevelComplete() {
+void LevelCompleteFail::showLevelComplete(const LevelResult& result) {
     SoundManager::PlayFX(SoundManager::FX::LevelComplete);
-    const int level = SessionManager::currentLevelNumber();
-    const int xp = EconomyManager::xp(level);
-    const int coins = EconomyManager::coins(level);
-    ScreenText::set(txt_xp, std::to_string(xp));
-    ScreenText::set(txt_coins, std::to_string(coins));
-    if (GamePlayManager* gpm = GamePlayManager::gpm.get()) {
-        ScreenText::set(headCount, std::to_string(gpm->headShotCount));
-        ScreenText::set(bodyCount, std::to_string(gpm->bodyShotCount));
-    }
-    const int mode = engine::settings().getInt(Constants::MOD_SELECTED, 0);
-    if (mode == 1) engine::log::debug("SnowMod Completed");
-    if (mode == 2) engine::log::debug("NightMod Completed");
-    // One transaction: a crash part-way must not keep the coins and lose the XP, kills or unlock (and a
-    // replay would then pay the coins twice).
-    Wallet::commit({coins, xp, EconomyManager::killCount(level)},
-                   [level](engine::SettingsStore& store) { ModeUnlock::raiseIfHighest(store, level); });
+    ScreenText::set(txt_xp, std::to_string(result.xp));
+    ScreenText::set(txt_coins, std::to_string(result.coins));
+    ScreenText::set(headCount, std::to_string(result.headShots));
+    ScreenText::set(bodyCount, std::to_string(result.bodyShots));
 }
 
 void LevelCompleteFail::showLevelFail() {
@@ -56,7 +29,6 @@ void LevelCompleteFail::reflect(engine::Reflection<LevelCompleteFail>& r) {
         .field("txt_failHint", &LevelCompleteFail::txt_failHint)
         .field("headCount", &LevelCompleteFail::headCount)
         .field("bodyCount", &LevelCompleteFail::bodyCount)
-        .method("showLevelComplete", &LevelCompleteFail::showLevelComplete)
         .method("showLevelFail", &LevelCompleteFail::showLevelFail)
         .method("LevelCompleteFail_ButtonAction", &LevelCompleteFail::LevelCompleteFail_ButtonAction);
 }

@@ -6,11 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/LevelResult.h"
 
 namespace game {
 
-// A level-end screen; the scene has one for completion and one for failure. The complete screen pays
-// the level's rewards and unlocks the next level of the mode being played.
+// A level-end screen; the scene has one for completion and one for failure. It only shows: the level's
+// outcome decides, pays and hands the complete screen its figures.
 class LevelCompleteFail : public engine::Component {
 public:
     static inline engine::Event<void(engine::GameObject*)> OnLevelEndBtnEvent;
@@ -21,7 +22,7 @@ public:
     engine::Ref<engine::Text> headCount;
     engine::Ref<engine::Text> bodyCount;
 
-    void showLevelComplete();
+    void showLevelComplete(const LevelResult& result);
     void showLevelFail();
     void LevelCompleteFail_ButtonAction(engine::GameObject* btn);
 

@@ -11,7 +11,10 @@
 #include "game/actors/AnimalBehaviour.h"
 #include "game/actors/TovanAnimalDamage.h"
 #include "game/gameplay/GamePlayManager.h"
+#include "game/gameplay/LevelResult.h"
+#include "game/gameplay/ModeUnlock.h"
 #include "game/gameplay/ScreenText.h"
+#include "game/gameplay/Wallet.h"
 #include "game/mechanics/HostageMechanism.h"
 #include "game/menus/SoundManager.h"
 #include "game/services/AdsUtility.h"
@@ -51,6 +54,27 @@ double alertClipLength() {
 
 }  // namespace
 
+GamePlayManager& LevelOutcome::controller() const {
+    return *getComponent<GamePlayManager>();
+}
+
+void LevelOutcome::showCompletion() {
+    const int level = SessionManager::currentLevelNumber();
+    const LevelResult result{EconomyManager::xp(level), EconomyManager::coins(level), headShotCount,
+                             bodyShotCount};
+    if (LevelCompleteFail* screen = controller()._levelCompleteScript.get()) {
+        screen->gameObject().setActive(true);
+        screen->showLevelComplete(result);
+    }
+    const int mode = engine::settings().getInt(Constants::MOD_SELECTED, 0);
+    if (mode == 1) engine::log::debug("SnowMod Completed");
+    if (mode == 2) engine::log::debug("NightMod Completed");
+    // One transaction: a crash part-way must not keep the coins and lose the XP, kills or unlock (and a
+    // replay would then pay the coins twice).
+    Wallet::commit({result.coins, result.xp, EconomyManager::killCount(level)},
+                   [level](engine::SettingsStore& store) { ModeUnlock::raiseIfHighest(store, level); });
+}
+
 const char* LevelOutcome::modeName() {
     switch (engine::settings().getInt(Constants::MOD_SELECTED, 0)) {
         case 1:
@@ -62,39 +86,39 @@ const char* LevelOutcome::modeName() {
     }
 }
 
-bool LevelOutcome::EnemyKillCOuntHelper(GamePlayManager& gpm) {
-    LevelScript* level = gpm._currentLevelScript.get();
+bool LevelOutcome::EnemyKillCOuntHelper() {
+    LevelScript* level = controller()._currentLevelScript.get();
     if (!level) {
         engine::log::error("GamePlayManager: a kill without a level to count it in");
         return false;
     }
     level->killCount += 1;
-    gpm.OnUpdateKillCount();
+    controller().OnUpdateKillCount();
     return level->killCount >= EconomyManager::killCount(SessionManager::currentLevelNumber());
 }
 
-void LevelOutcome::setFailHint(GamePlayManager& gpm, LevelFailHintEnum hint) {
-    if (LevelCompleteFail* screen = gpm._levelFailScript.get()) {
+void LevelOutcome::setFailHint(LevelFailHintEnum hint) {
+    if (LevelCompleteFail* screen = controller()._levelFailScript.get()) {
         ScreenText::set(screen->txt_failHint, Constants::LevelFailHintTexts(hint));
     }
 }
 
-void LevelOutcome::startLevelEnd(GamePlayManager& gpm, float delay, bool isLevelComplete) {
-    gpm.startSequence("LevelEndCR", LevelEndCR(&gpm, delay, isLevelComplete));
+void LevelOutcome::startLevelEnd(float delay, bool isLevelComplete) {
+    startSequence("LevelEndCR", LevelEndCR(delay, isLevelComplete));
 }
 
-void LevelOutcome::fail(GamePlayManager& gpm, LevelFailHintEnum hint, float delay) {
-    gpm.isLevelEnd = true;
-    setFailHint(gpm, hint);
-    startLevelEnd(gpm, delay, false);
+void LevelOutcome::fail(LevelFailHintEnum hint, float delay) {
+    isLevelEnd = true;
+    setFailHint(hint);
+    startLevelEnd(delay, false);
 }
 
-void LevelOutcome::complete(GamePlayManager& gpm, float delay) {
-    startLevelEnd(gpm, delay, true);
+void LevelOutcome::complete(float delay) {
+    startLevelEnd(delay, true);
 }
 
-void LevelOutcome::animalDied(GamePlayManager& gpm, engine::GameObject* animalObj) {
-    LevelScript* level = gpm._currentLevelScript.get();
+void LevelOutcome::animalDied(engine::GameObject* animalObj) {
+    LevelScript* level = controller()._currentLevelScript.get();
     if (level) {
         std::erase_if(level->_animals,
                       [animalObj](const engine::Ref<engine::GameObject>& a) { return a.raw() == animalObj; });
@@ -106,114 +130,115 @@ void LevelOutcome::animalDied(GamePlayManager& gpm, engine::GameObject* animalOb
         return;
     }
     if (animal->type == AnimalTypeEnum::OTHER) {
-        if (!gpm.isLevelEnd) fail(gpm, LevelFailHintEnum::OTHER_ANIMAL, kFailDelay);
+        if (!isLevelEnd) fail(LevelFailHintEnum::OTHER_ANIMAL, kFailDelay);
         return;
     }
     if (animal->type != AnimalTypeEnum::TARGET) return;
     if (GamePlayManager::onWrongEnemyKilled.hasListeners() &&
         GamePlayManager::onWrongEnemyKilled.raise(animalObj)) {
-        if (!gpm.isLevelEnd) fail(gpm, LevelFailHintEnum::WRONG_GUY, kFailDelay);
+        if (!isLevelEnd) fail(LevelFailHintEnum::WRONG_GUY, kFailDelay);
         return;
     }
     if (!animal->HeadshotKill) {
         if (level && level->isHostageLevel) {
             if (HostageMechanism* hostage = hostageMechanism(level)) hostage->AlertHostage();
         }
-        if (EnemyKillCOuntHelper(gpm)) complete(gpm, kAnimalCompleteDelay);
+        if (EnemyKillCOuntHelper()) complete(kAnimalCompleteDelay);
         return;
     }
     const auto* receiver = animalObj->getComponent<TovanAnimalDamage>();
-    if (receiver && receiver->hitHeadShot && EnemyKillCOuntHelper(gpm)) {
-        complete(gpm, kAnimalCompleteDelay);
+    if (receiver && receiver->hitHeadShot && EnemyKillCOuntHelper()) {
+        complete(kAnimalCompleteDelay);
         return;
     }
     if (level && !level->_animals.empty()) return;
-    if (!gpm.isLevelEnd) fail(gpm, LevelFailHintEnum::HEADSHOT, kFailDelay);
+    if (!isLevelEnd) fail(LevelFailHintEnum::HEADSHOT, kFailDelay);
 }
 
 // The rescue fail leaves the decision open and lets the kill be counted as well: its shorter delay makes
 // it the screen that shows.
-void LevelOutcome::characterDied(GamePlayManager& gpm) {
-    LevelScript* level = gpm._currentLevelScript.get();
+void LevelOutcome::characterDied() {
+    LevelScript* level = controller()._currentLevelScript.get();
     const HostageMechanism* hostage = level && level->isHostageLevel ? hostageMechanism(level) : nullptr;
     if (hostage && hostage->hostageHeld()) {
-        setFailHint(gpm, LevelFailHintEnum::RESCUE_HOSTAGE_FIRST);
-        startLevelEnd(gpm, kHostageFailDelay, false);
+        setFailHint(LevelFailHintEnum::RESCUE_HOSTAGE_FIRST);
+        startLevelEnd(kHostageFailDelay, false);
     }
-    if (EnemyKillCOuntHelper(gpm) && !gpm.isLevelEnd) {
-        gpm.isLevelEnd = true;
-        complete(gpm, kCompleteDelay);
+    if (EnemyKillCOuntHelper() && !isLevelEnd) {
+        isLevelEnd = true;
+        complete(kCompleteDelay);
     }
 }
 
-void LevelOutcome::animalEscaped(GamePlayManager& gpm, engine::GameObject* animal) {
-    if (gpm.isLevelEnd) return;
+void LevelOutcome::animalEscaped(engine::GameObject* animal) {
+    if (isLevelEnd) return;
     const AnimalBehaviour* behaviour = animal ? animal->getComponent<AnimalBehaviour>() : nullptr;
     const bool alerted = behaviour && behaviour->isAlerted;
-    fail(gpm, alerted ? LevelFailHintEnum::ANIMAL_ESCAPED : LevelFailHintEnum::WORK_DONE, kFailDelay);
+    fail(alerted ? LevelFailHintEnum::ANIMAL_ESCAPED : LevelFailHintEnum::WORK_DONE, kFailDelay);
 }
 
-void LevelOutcome::hunterCarArrived(GamePlayManager& gpm) {
-    if (!gpm.isLevelEnd) fail(gpm, LevelFailHintEnum::HUNTER_CAME_BACK, kFailDelay);
+void LevelOutcome::hunterCarArrived() {
+    if (!isLevelEnd) fail(LevelFailHintEnum::HUNTER_CAME_BACK, kFailDelay);
 }
 
-void LevelOutcome::enemyCarAccident(GamePlayManager& gpm) {
-    if (gpm.isLevelEnd) return;
-    gpm.isLevelEnd = true;
-    complete(gpm, kCompleteDelay);
+void LevelOutcome::enemyCarAccident() {
+    if (isLevelEnd) return;
+    isLevelEnd = true;
+    complete(kCompleteDelay);
 }
 
-void LevelOutcome::objectiveTargetDestroyed(GamePlayManager& gpm) {
-    if (EnemyKillCOuntHelper(gpm)) complete(gpm, kCompleteDelay);
+void LevelOutcome::objectiveTargetDestroyed() {
+    if (EnemyKillCOuntHelper()) complete(kCompleteDelay);
 }
 
-void LevelOutcome::showPlayerDeath(GamePlayManager& gpm) {
+void LevelOutcome::showPlayerDeath() {
     SoundManager::PlayFX(FX::GlassBreak);
     // The death view replaces the scope: the slider drops to the bottom, taking the overlay, the zoom and
     // the sway with it, and stays there.
-    if (GamePlayUIManager* hud = gpm._gamePlayUIManager.get()) {
+    if (GamePlayUIManager* hud = controller()._gamePlayUIManager.get()) {
         if (SliderController* slider = hud->_sliderController.get()) {
             slider->setSliderValue(0.0f);
             slider->setEnabled(false);
         }
     }
-    if (gpm.cameras.size() > 1) {
-        if (engine::Camera* gunCamera = gpm.cameras[1].get()) gunCamera->gameObject().setActive(false);
+    if (controller().cameras.size() > 1) {
+        if (engine::Camera* gunCamera = controller().cameras[1].get())
+            gunCamera->gameObject().setActive(false);
     }
     // The guns sit beside the gun camera's lens, not under it: put them away too, or a dead player could
     // still fire until the fail screen.
-    if (kit::PlayerVitals* player = gpm.fpsPlayerScript.get())
+    if (kit::PlayerVitals* player = controller().fpsPlayerScript.get())
         setActive(player->weaponCameraObj.get(), false);
-    if (GamePlayUIManager* hud = gpm._gamePlayUIManager.get()) {
+    if (GamePlayUIManager* hud = controller()._gamePlayUIManager.get()) {
         setActive(hud->mirrorImage, true);
         setActive(hud->bloodImage, true);
     }
-    setActive(gpm.DeathCam, true);
+    setActive(controller().DeathCam, true);
     const int gun = SessionManager::currentSelectedGunIndex() - 1;
-    if (gun >= 0 && gun < static_cast<int>(gpm.Weapons.size()))
-        setActive(gpm.Weapons[static_cast<size_t>(gun)], true);
+    if (gun >= 0 && gun < static_cast<int>(controller().Weapons.size()))
+        setActive(controller().Weapons[static_cast<size_t>(gun)], true);
     engine::Vibration::vibrate();
 }
 
-void LevelOutcome::sniperKilledPlayer(GamePlayManager& gpm) {
-    if (gpm.isLevelEnd) return;
-    gpm.isLevelEnd = true;
-    setFailHint(gpm, LevelFailHintEnum::SNIPER_DEATH);
-    if (kit::PlayerVitals* player = gpm.fpsPlayerScript.get())
+void LevelOutcome::sniperKilledPlayer() {
+    if (isLevelEnd) return;
+    isLevelEnd = true;
+    setFailHint(LevelFailHintEnum::SNIPER_DEATH);
+    if (kit::PlayerVitals* player = controller().fpsPlayerScript.get())
         player->ApplyDamage(kPlayerDeathDamage, nullptr, false);
-    showPlayerDeath(gpm);
-    startLevelEnd(gpm, kPlayerDeathDelay, false);
+    showPlayerDeath();
+    startLevelEnd(kPlayerDeathDelay, false);
 }
 
-void LevelOutcome::playerKilled(GamePlayManager& gpm) {
-    if (gpm.isLevelEnd) return;
-    gpm.isLevelEnd = true;
-    setFailHint(gpm, LevelFailHintEnum::PLAYER_DEATH);
-    showPlayerDeath(gpm);
-    startLevelEnd(gpm, kPlayerDeathDelay, false);
+void LevelOutcome::playerKilled() {
+    if (isLevelEnd) return;
+    isLevelEnd = true;
+    setFailHint(LevelFailHintEnum::PLAYER_DEATH);
+    showPlayerDeath();
+    startLevelEnd(kPlayerDeathDelay, false);
 }
 
-void LevelOutcome::animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* animal) {
+void LevelOutcome::animalKilledPlayer(engine::GameObject* animal) {
     if (animal) {
         if (auto* mover = animal->getComponent<engine::SplineMover>()) mover->stop();
         if (auto* behaviour = animal->getComponent<AnimalBehaviour>()) {
@@ -225,36 +250,36 @@ void LevelOutcome::animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* 
             if (hasAttack) anim->crossFade("Attack");
         }
     }
-    playerKilled(gpm);
+    playerKilled();
 }
 
-void LevelOutcome::shotMissed(GamePlayManager& gpm) {
+void LevelOutcome::shotMissed() {
     SoundManager::PlayFX(FX::Alert);
     SoundManager::SetMusic(Music::GamePlay, MusicState::Pause);
-    gpm.startSequence("UnPauseGP", gpm.UnPauseGP(static_cast<float>(alertClipLength())));
-    const LevelScript* level = gpm._currentLevelScript.get();
-    if (level && level->isHostageLevel) fail(gpm, LevelFailHintEnum::WASTED_BULLET, kHostageFailDelay);
+    controller().startSequence("UnPauseGP", controller().UnPauseGP(static_cast<float>(alertClipLength())));
+    const LevelScript* level = controller()._currentLevelScript.get();
+    if (level && level->isHostageLevel) fail(LevelFailHintEnum::WASTED_BULLET, kHostageFailDelay);
 }
 
-void LevelOutcome::shotFired(GamePlayManager& gpm) {
-    gpm.startSequence("AlertEnvironment", AlertEnvironment(&gpm));
+void LevelOutcome::shotFired() {
+    startSequence("AlertEnvironment", AlertEnvironment());
 }
 
-void LevelOutcome::ShotsCountAndText(GamePlayManager& gpm, int check) {
+void LevelOutcome::ShotsCountAndText(int check) {
     engine::log::debug("ShotCounts");
-    gpm.startSequence("HeadShotORBodyShot", HeadShotORBodyShot(&gpm, check));
+    startSequence("HeadShotORBodyShot", HeadShotORBodyShot(check));
 }
 
-engine::Sequence LevelOutcome::HeadShotORBodyShot(GamePlayManager* gpm, int check) {
+engine::Sequence LevelOutcome::HeadShotORBodyShot(int check) {
     engine::Ref<engine::GameObject>* banner = nullptr;
     if (check == 1) {
         engine::log::debug("Head Shot");
-        gpm->headShotCount += 1;
-        banner = &gpm->headShotText;
+        headShotCount += 1;
+        banner = &controller().headShotText;
     } else if (check == 2) {
         engine::log::debug("Body Shot");
-        gpm->bodyShotCount += 1;
-        banner = &gpm->bodyShotText;
+        bodyShotCount += 1;
+        banner = &controller().bodyShotText;
     } else {
         co_return;
     }
@@ -263,12 +288,12 @@ engine::Sequence LevelOutcome::HeadShotORBodyShot(GamePlayManager* gpm, int chec
     setActive(*banner, false);
 }
 
-engine::Sequence LevelOutcome::AlertEnvironment(GamePlayManager* gpm) {
+engine::Sequence LevelOutcome::AlertEnvironment() {
     co_await engine::waitSeconds(kAlertDelay);
-    if (LevelScript* level = gpm->_currentLevelScript.get()) level->alertAllcharacters();
+    if (LevelScript* level = controller()._currentLevelScript.get()) level->alertAllcharacters();
 }
 
-engine::Sequence LevelOutcome::LevelEndCR(GamePlayManager* gpm, float delay, bool isLevelComplete) {
+engine::Sequence LevelOutcome::LevelEndCR(float delay, bool isLevelComplete) {
     co_await engine::waitSeconds(delay);
     if (SessionManager::LEVEL_END()) co_return;
     SessionManager::LEVEL_END() = true;
@@ -280,36 +305,41 @@ engine::Sequence LevelOutcome::LevelEndCR(GamePlayManager* gpm, float delay, boo
     const std::string level = levelNumberText();
     std::string screenName;
     if (isLevelComplete) {
-        if (LevelCompleteFail* screen = gpm->_levelCompleteScript.get()) {
-            screen->gameObject().setActive(true);
-            screen->showLevelComplete();
-        }
+        showCompletion();
         QuorlAdSdkHelper::LogScreen("User_" + mode + "Mod_LevelComplete_" + level);
         QuorlAdSdkHelper::LogScreen("User_LevelComplete_" + level);
         screenName = "Level_" + level + "_Completed";
     } else {
-        if (LevelCompleteFail* screen = gpm->_levelFailScript.get()) {
+        if (LevelCompleteFail* screen = controller()._levelFailScript.get()) {
             screen->gameObject().setActive(true);
             screen->showLevelFail();
         }
         QuorlAdSdkHelper::LogScreen("User_" + mode + "Mod_LevelFail_" + level);
         screenName = "Level_" + level + "_Failed";
     }
-    gpm->log = screenName;
-    gpm->startSequence("HideLevelData", HideLevelData(gpm));
-    gpm->startSequence("ShowAdWithDelay", ShowAdWithDelay());
+    controller().log = screenName;
+    startSequence("HideLevelData", HideLevelData());
+    startSequence("ShowAdWithDelay", ShowAdWithDelay());
     QuorlAdSdkHelper::LogScreen(screenName);
     AdsUtility::showBigBanner(AdsUtility::BigBannerPosition::Right);
 }
 
-engine::Sequence LevelOutcome::HideLevelData(GamePlayManager* gpm) {
+engine::Sequence LevelOutcome::HideLevelData() {
     co_await engine::waitSeconds(1.0f);
-    if (LevelScript* level = gpm->_currentLevelScript.get()) level->gameObject().setActive(false);
+    if (LevelScript* level = controller()._currentLevelScript.get()) level->gameObject().setActive(false);
 }
 
 engine::Sequence LevelOutcome::ShowAdWithDelay() {
     co_await engine::waitRealSeconds(1.0f);
     QuorlAdSdkHelper::ShowAd();
 }
+
+void LevelOutcome::reflect(engine::Reflection<LevelOutcome>& r) {
+    r.field("isLevelEnd", &LevelOutcome::isLevelEnd)
+        .field("headShotCount", &LevelOutcome::headShotCount)
+        .field("bodyShotCount", &LevelOutcome::bodyShotCount);
+}
+
+RIDGELINE_COMPONENT(LevelOutcome, "LevelOutcome");
 
 }  // namespace game

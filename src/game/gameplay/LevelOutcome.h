@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Sequence.h"
 #include "game/state/Constants.h"
 
@@ -11,10 +13,11 @@ namespace game {
 
 class GamePlayManager;
 
-// The rules that judge a level for its controller: they count kills against the objective, fail the
-// level with a hint or complete it, and run the level-end sequence that shows exactly one end screen.
-// Sequences run on the controller, so they end with its scene.
-class LevelOutcome {
+// The level's outcome, one per gameplay controller (on its object): it owns the decision flag and the
+// head and body counts, counts kills against the objective, fails the level with a hint or completes it,
+// runs the level-end sequence that shows exactly one end screen, and pays a completion in one economy
+// call. The controller's handlers, which the level data and the events bind to, forward here.
+class LevelOutcome : public engine::Component {
 public:
     using LevelFailHintEnum = SingleSceneTemplate::Constants::LevelFailHintEnum;
 
@@ -27,41 +30,52 @@ public:
     static constexpr float kBannerSeconds = 1.0f;
     static constexpr float kPlayerDeathDamage = 500.0f;
 
-    // Adds a kill and tells whether the objective is reached.
-    static bool EnemyKillCOuntHelper(GamePlayManager& gpm);
+    // The outcome has been decided; most rules do nothing once it is set. It belongs to one scene load.
+    bool isLevelEnd = false;
+    int headShotCount = 0;
+    int bodyShotCount = 0;
 
-    static void animalDied(GamePlayManager& gpm, engine::GameObject* animalObj);
-    static void characterDied(GamePlayManager& gpm);
-    static void animalEscaped(GamePlayManager& gpm, engine::GameObject* animal);
-    static void hunterCarArrived(GamePlayManager& gpm);
-    static void enemyCarAccident(GamePlayManager& gpm);
+    // Adds a kill and tells whether the objective is reached.
+    bool EnemyKillCOuntHelper();
+
+    void animalDied(engine::GameObject* animalObj);
+    void characterDied();
+    void animalEscaped(engine::GameObject* animal);
+    void hunterCarArrived();
+    void enemyCarAccident();
     // An explosive vehicle or a drone of the objective was destroyed.
-    static void objectiveTargetDestroyed(GamePlayManager& gpm);
-    static void sniperKilledPlayer(GamePlayManager& gpm);
-    static void animalKilledPlayer(GamePlayManager& gpm, engine::GameObject* animal);
+    void objectiveTargetDestroyed();
+    void sniperKilledPlayer();
+    void animalKilledPlayer(engine::GameObject* animal);
     // Damage took the player's last hit point: gunfire fails the level as an attacking animal does.
-    static void playerKilled(GamePlayManager& gpm);
-    static void shotMissed(GamePlayManager& gpm);
-    static void shotFired(GamePlayManager& gpm);
+    void playerKilled();
+    void shotMissed();
+    void shotFired();
     // 1 head shot, 2 body shot; anything else shows nothing.
-    static void ShotsCountAndText(GamePlayManager& gpm, int check);
+    void ShotsCountAndText(int check);
 
     // Sets the decision, puts the hint on the fail screen and schedules the end.
-    static void fail(GamePlayManager& gpm, LevelFailHintEnum hint, float delay);
-    static void complete(GamePlayManager& gpm, float delay);
+    void fail(LevelFailHintEnum hint, float delay);
+    void complete(float delay);
+    // The complete screen's step of the level end: pays the level's rewards, the kills and the next
+    // unlock in one transaction, then shows them.
+    void showCompletion();
 
     // The analytics name of the stored mode: "Day", "Snow" or "Night" (anything else reads as Day).
     static const char* modeName();
 
+    static void reflect(engine::Reflection<LevelOutcome>& r);
+
 private:
-    static void setFailHint(GamePlayManager& gpm, LevelFailHintEnum hint);
-    static void startLevelEnd(GamePlayManager& gpm, float delay, bool isLevelComplete);
-    static void showPlayerDeath(GamePlayManager& gpm);
-    static engine::Sequence LevelEndCR(GamePlayManager* gpm, float delay, bool isLevelComplete);
-    static engine::Sequence HideLevelData(GamePlayManager* gpm);
-    static engine::Sequence ShowAdWithDelay();
-    static engine::Sequence AlertEnvironment(GamePlayManager* gpm);
-    static engine::Sequence HeadShotORBodyShot(GamePlayManager* gpm, int check);
+    GamePlayManager& controller() const;
+    void setFailHint(LevelFailHintEnum hint);
+    void startLevelEnd(float delay, bool isLevelComplete);
+    void showPlayerDeath();
+    engine::Sequence LevelEndCR(float delay, bool isLevelComplete);
+    engine::Sequence HideLevelData();
+    engine::Sequence ShowAdWithDelay();
+    engine::Sequence AlertEnvironment();
+    engine::Sequence HeadShotORBodyShot(int check);
 };
 
 }  // namespace game

@@ -43,7 +43,8 @@ TEST_F(BulletFlight, TheClipSlowsTimeAndTimeIsBackToNormalBeforeTheCameraStops) 
     ASSERT_TRUE(gun->isBulletTime);
 
     EXPECT_FLOAT_EQ(world.clock().timeScale(), 0.4f);
-    EXPECT_TRUE(bullet->bulletMesh->activeSelf()) << "the bullet is in the picture from the flight's first frame";
+    EXPECT_TRUE(bullet->bulletMesh->activeSelf())
+        << "the bullet is in the picture from the flight's first frame";
     ASSERT_TRUE(untilGameTime([&] { return clipTime() > 0.06; }));
     EXPECT_TRUE(bullet->bulletTailObject->activeSelf());
     EXPECT_TRUE(sounding(FX::SlowMo));
@@ -121,7 +122,7 @@ TEST_F(BulletFlight, AHeadHitSetsTheHeadShotAndShowsTheHeadBanner) {
     EXPECT_TRUE(deer->getComponent<game::TovanAnimalDamage>()->hitHeadShot);
     EXPECT_TRUE(headShotBanner->activeSelf());
     EXPECT_TRUE(sounding(FX::HeadShot));
-    EXPECT_EQ(gpm->headShotCount, 1);
+    EXPECT_EQ(gpm->outcome().headShotCount, 1);
     EXPECT_EQ(bullet->head.get(), head(deer));
     EXPECT_EQ(bullet->body.get(), deer) << "the body capsule on the root, above the rig";
     EXPECT_EQ(head(deer)->tag(), "Head") << "the bullet does not retag";
@@ -194,7 +195,7 @@ TEST_F(BulletContact, ALaterContactIsRememberedButAppliesNothing) {
     bullet->onTriggerEnter(*second);
     EXPECT_FLOAT_EQ(receiver->hitPoints, 200.0f);
     EXPECT_EQ(bullet->target.get(), second);
-    EXPECT_EQ(gpm->bodyShotCount, 1);
+    EXPECT_EQ(gpm->outcome().bodyShotCount, 1);
 }
 
 TEST_F(BulletContact, DestroyedBeforeAnyContactAppliesNothing) {
@@ -220,7 +221,7 @@ TEST_F(BulletContact, AHitWithoutATargetStillHidesAndCleansUp) {
     EXPECT_FALSE(bullet->bulletMesh->activeSelf());
     EXPECT_FALSE(bullet->bulletTailObject->activeSelf());
     EXPECT_FLOAT_EQ(receiver->hitPoints, 300.0f);
-    EXPECT_EQ(gpm->bodyShotCount + gpm->headShotCount, 0);
+    EXPECT_EQ(gpm->outcome().bodyShotCount + gpm->outcome().headShotCount, 0);
     gameSeconds(3.2);
     EXPECT_FALSE(casing);
 }

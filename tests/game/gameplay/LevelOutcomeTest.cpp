@@ -148,7 +148,7 @@ TEST_F(Outcome, KillingAnOtherAnimalFailsWithTheWrongAnimalHintAfterThreeSeconds
     target(AnimalTypeEnum::TARGET);
     engine::GameObject* cow = target(AnimalTypeEnum::OTHER, false, false);
     kill(cow, false);
-    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_TRUE(gpm->outcome().isLevelEnd);
     seconds(2.9f);
     EXPECT_FALSE(failShown());
     seconds(0.2f);
@@ -219,11 +219,37 @@ TEST_F(Outcome, ReachingTheObjectiveCompletesFourSecondsLaterAndPaysOnce) {
     EXPECT_FALSE(level->gameObject().activeSelf()) << "the level is hidden a second after the screen";
 }
 
+// The screen shows the figures it is handed and stores nothing; paying is the outcome's one call.
+TEST_F(Outcome, TheCompleteScreenOnlyShowsWhatTheOutcomeHandsIt) {
+    build(3);
+    auto text = [&](const char* name) {
+        return world.createObject(name, &completeScreen->transform())->addComponent<engine::Text>();
+    };
+    completeScreen->txt_xp = text("XP");
+    completeScreen->txt_coins = text("Coins");
+    completeScreen->headCount = text("Heads");
+    completeScreen->bodyCount = text("Bodies");
+    const int coinsBefore = engine::settings().getInt(Constants::coins, 0);
+    completeScreen->showLevelComplete({.xp = 7, .coins = 9, .headShots = 2, .bodyShots = 1});
+    EXPECT_EQ(completeScreen->txt_xp->text, "7");
+    EXPECT_EQ(completeScreen->txt_coins->text, "9");
+    EXPECT_EQ(completeScreen->headCount->text, "2");
+    EXPECT_EQ(completeScreen->bodyCount->text, "1");
+    EXPECT_EQ(engine::settings().getInt(Constants::coins, 0), coinsBefore);
+
+    gpm->outcome().headShotCount = 3;
+    gpm->outcome().showCompletion();
+    EXPECT_TRUE(completeShown());
+    EXPECT_EQ(completeScreen->txt_coins->text, std::to_string(EconomyManager::coins(3)));
+    EXPECT_EQ(completeScreen->headCount->text, "3");
+    EXPECT_EQ(engine::settings().getInt(Constants::coins, 0) - coinsBefore, EconomyManager::coins(3));
+}
+
 TEST_F(Outcome, TheFirstDecisionToFinishDecidesTheScreen) {
     build(0);
     target(AnimalTypeEnum::TARGET);
     gpm->AnimalBehaviour_OnAnimalEscaped(level->_animals[0].get());
-    EXPECT_TRUE(gpm->isLevelEnd);
+    EXPECT_TRUE(gpm->outcome().isLevelEnd);
     kill(level->_animals[0].get(), false);
     seconds(3.1f);
     EXPECT_TRUE(failShown());
@@ -247,7 +273,7 @@ TEST_F(Outcome, MissedShotAlertsAndPausesTheMusicAndFailsOnlyAHostageLevel) {
         if (hostage) {
             EXPECT_EQ(hint(), "You wasted the Bullet!");
         }
-        EXPECT_EQ(gpm->isLevelEnd, hostage);
+        EXPECT_EQ(gpm->outcome().isLevelEnd, hostage);
         if (!hostage) {
             EXPECT_TRUE(sounds->voiceFor(game::SoundManager::Music::GamePlay)->isPlaying())
                 << "back after the alert's length";
@@ -322,7 +348,7 @@ TEST_F(Outcome, OnAHostageLevelACharacterDeathWhileTheHostageIsHeldFailsFirst) {
         holdHostage(c.hostageDead);
         kit::CharacterHealth::OnCharacterDied.raise();
         EXPECT_EQ(level->killCount, 1) << "the kill is counted either way";
-        EXPECT_TRUE(gpm->isLevelEnd) << "set by the completion, never by the rescue rule";
+        EXPECT_TRUE(gpm->outcome().isLevelEnd) << "set by the completion, never by the rescue rule";
         seconds(1.4f);
         EXPECT_FALSE(failShown());
         seconds(0.2f);
@@ -341,7 +367,7 @@ TEST_F(Outcome, TheRescueFailLeavesTheDecisionOpenWhenTheObjectiveIsNotReached) 
     ASSERT_GT(objective, 1);
     holdHostage(false);
     kit::CharacterHealth::OnCharacterDied.raise();
-    EXPECT_FALSE(gpm->isLevelEnd);
+    EXPECT_FALSE(gpm->outcome().isLevelEnd);
     seconds(1.6f);
     EXPECT_TRUE(failShown());
     EXPECT_EQ(hint(), "Rescue The Hostage First!");
@@ -401,8 +427,8 @@ TEST_F(Outcome, BannersShowForOneSecondOfRealTimeAndAreCounted) {
     EXPECT_TRUE(log.contains("Body Shot"));
     EXPECT_TRUE(gpm->headShotText->activeSelf());
     EXPECT_TRUE(gpm->bodyShotText->activeSelf());
-    EXPECT_EQ(gpm->headShotCount, 1);
-    EXPECT_EQ(gpm->bodyShotCount, 1);
+    EXPECT_EQ(gpm->outcome().headShotCount, 1);
+    EXPECT_EQ(gpm->outcome().bodyShotCount, 1);
     frame(55);
     EXPECT_TRUE(gpm->headShotText->activeSelf());
     frame(10);
@@ -444,7 +470,7 @@ TEST_F(Outcome, ShippedRifleAndDeerCompleteTheFirstLevelWithAHeadShot) {
     EXPECT_TRUE(log.contains(" head hit"));
     EXPECT_TRUE(sounding(game::SoundManager::FX::HeadShot));
     EXPECT_TRUE(gpm->headShotText->activeSelf());
-    EXPECT_EQ(gpm->headShotCount, 1);
+    EXPECT_EQ(gpm->outcome().headShotCount, 1);
     EXPECT_EQ(hud->killCountText->text, "1/1");
     EXPECT_TRUE(level->_animals.empty());
     seconds(3.9f);
