@@ -1,6 +1,7 @@
-// The drawn frame of a real level with the scope up at full zoom, 1280x720, llvmpipe offscreen: the
-// levels that are heaviest to draw, day and night, each measured in a child process; the heaviest one
-// is reported. A second child is pinned to two cores with two llvmpipe threads, as a small machine runs.
+// The drawn frame of a real level with the scope up at full zoom, 1280x720, llvmpipe offscreen, at the
+// default quality (sun shadows on, high): the levels that are heaviest to draw, day and night, each
+// measured in a child process; the heaviest one is reported. A second child is pinned to two cores with two
+// llvmpipe threads, as a small machine runs.
 #include "app/Application.h"
 #include "app/AutoplayZoom.h"
 #include "app/LevelStart.h"
@@ -48,6 +49,7 @@ const std::vector<Candidate> kCandidates{{1, "day"},   {12, "day"},   {17, "day"
 
 struct Figures {
     double median = 0;
+    double p95 = 0;
     double p99 = 0;
     std::string level;
 };
@@ -143,10 +145,10 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     }
     const engine::FrameStats& s = renderer.stats();
     std::cerr << "level_frame: level " << c.level << " " << c.mode << ": median " << percentile(ms, 0.5)
-              << " ms, p99 " << percentile(ms, 0.99) << " ms, main thread " << percentile(mainMs, 0.5)
-              << " ms, " << s.drawCalls << " draw calls, "
-              << s.triangles << " triangles, " << s.renderersDrawn << " drawn, " << s.renderersCulled
-              << " culled, " << world.objectCount() << " objects\n";
+              << " ms, p95 " << percentile(ms, 0.95) << " ms, p99 " << percentile(ms, 0.99)
+              << " ms, main thread " << percentile(mainMs, 0.5) << " ms, " << s.drawCalls << " draw calls ("
+              << s.shadowCasters << " shadow casters), " << s.triangles << " triangles, " << s.renderersDrawn
+              << " drawn, " << s.renderersCulled << " culled, " << world.objectCount() << " objects\n";
     return ms;
 }
 
@@ -183,11 +185,12 @@ int runChild(int cores, const std::string& resultFile) {
             if (ms.empty()) return code;
             const double median = percentile(ms, 0.5);
             if (median > heaviest.median) {
-                heaviest = {median, percentile(ms, 0.99),
+                heaviest = {median, percentile(ms, 0.95), percentile(ms, 0.99),
                             "level" + std::to_string(c.level) + "_" + std::string(c.mode)};
             }
         }
-        std::ofstream(resultFile) << heaviest.median << " " << heaviest.p99 << " " << heaviest.level << "\n";
+        std::ofstream(resultFile) << heaviest.median << " " << heaviest.p95 << " " << heaviest.p99 << " "
+                                  << heaviest.level << "\n";
         code = 0;
     }
     std::filesystem::remove_all(save);
@@ -200,12 +203,13 @@ void measureInChild(benchmark::State& state, int cores, Figures& out) {
         const std::string result = (dir / "result").string();
         std::string error;
         if (!bench::runSelf({kChildFlag, std::to_string(cores), result}, error) ||
-            !(std::ifstream(result) >> out.median >> out.p99 >> out.level)) {
+            !(std::ifstream(result) >> out.median >> out.p95 >> out.p99 >> out.level)) {
             state.SkipWithError(error.empty() ? "no result from the child" : error.c_str());
         }
         std::filesystem::remove_all(dir);
     }
     state.counters["median_ms"] = out.median;
+    state.counters["p95_ms"] = out.p95;
     state.counters["p99_ms"] = out.p99;
     state.SetLabel("heaviest: " + out.level + ", scope at full zoom, offscreen 1280x720");
 }
@@ -226,10 +230,12 @@ int main(int argc, char** argv) {
     bench::runAll(argc, argv);
     if (allCores.median > 0) {
         bench::summary("level_frame_median", allCores.median, "ms");
+        bench::summary("level_frame_p95", allCores.p95, "ms");
         bench::summary("level_frame_p99", allCores.p99, "ms");
     }
     if (twoCores.median > 0) {
         bench::summary("level_frame_median_2cores", twoCores.median, "ms");
+        bench::summary("level_frame_p95_2cores", twoCores.p95, "ms");
         bench::summary("level_frame_p99_2cores", twoCores.p99, "ms");
     }
     return 0;

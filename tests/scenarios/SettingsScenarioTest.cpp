@@ -175,7 +175,7 @@ TEST_F(SettingsScenario, FullScreenAsksTheDisplayAndIsKept) {
     EXPECT_FALSE(game::DisplaySettings::load().fullScreen);
 }
 
-TEST_F(SettingsScenario, QualityShortensTheDrawDistanceAndThinsTheParticles) {
+TEST_F(SettingsScenario, QualityShortensTheDrawDistanceThinsTheParticlesAndChoosesTheShadows) {
     openMenuSettings();
     setSlider("Quality", 0.0f);
     EXPECT_EQ(game.text(general("Quality/Value")), "LOW");
@@ -196,12 +196,17 @@ TEST_F(SettingsScenario, QualityShortensTheDrawDistanceAndThinsTheParticles) {
     game.seconds(1.0);
     const int thin = particles->particleCount();
     EXPECT_NEAR(thin, 100, 12);
+    EXPECT_EQ(engine::RenderQuality::current().shadows, engine::ShadowQuality::Off);
+
+    game::QualitySettings::store(1.0f);
+    EXPECT_EQ(engine::RenderQuality::current().shadows, engine::ShadowQuality::Low);
 
     game::QualitySettings::store(2.0f);
     EXPECT_NEAR(farPlane(), camera->farClipPlane, camera->farClipPlane * 0.01f);
     particles->clear();
     game.seconds(1.0);
     EXPECT_NEAR(particles->particleCount(), 300, 12);
+    EXPECT_EQ(engine::RenderQuality::current().shadows, engine::ShadowQuality::High);
     restart();
     EXPECT_FLOAT_EQ(game::QualitySettings::load(), 2.0f);
 }

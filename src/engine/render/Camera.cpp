@@ -143,7 +143,8 @@ void Camera::reflect(Reflection<Camera>& r) {
         .field("rect", &Camera::rect)
         .field("cullingMask", &Camera::cullingMask)
         .field("clearFlags", &Camera::clearFlags)
-        .field("backgroundColor", &Camera::backgroundColor);
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("shadows", &Camera::shadows);
 }
 
 }  // namespace engine

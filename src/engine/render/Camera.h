@@ -31,6 +31,9 @@ public:
     LayerMask cullingMask = LayerMask::all();
     CameraClearFlags clearFlags = CameraClearFlags::Sky;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    // Whether the sun's shadows are fitted to this view and drawn in it (overlays like the gun's own
+    // camera leave them out).
+    bool shadows = true;
 
     // The first enabled camera tagged "MainCamera" of the current world.
     static Camera* main();

@@ -11,6 +11,7 @@ struct FrameStats {
     int camerasDrawn = 0;
     int renderersDrawn = 0;
     int renderersCulled = 0;
+    int shadowCasters = 0;  // drawn into shadow maps (their draw calls count above too)
 
     void reset() { *this = FrameStats{}; }
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/BillboardGeometry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -22,21 +23,6 @@
 
 namespace engine {
 namespace {
-
-// Planes of a view-projection matrix, normals pointing inwards, for sphere culling.
-std::array<Vec4, 6> frustumPlanes(const Mat4& m) {
-    Mat4 t = glm::transpose(m);
-    std::array<Vec4, 6> p{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (Vec4& plane : p) plane /= glm::length(Vec3(plane));
-    return p;
-}
-
-bool sphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float r) {
-    for (const Vec4& p : planes) {
-        if (glm::dot(Vec3(p), c) + p.w < -r) return false;
-    }
-    return true;
-}
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -181,6 +167,8 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
         flags |= GlSurfaceShaders::kLit;
         if (item.radius >= 0 && lighting.spotReaches(item.center, item.radius))
             flags |= GlSurfaceShaders::kSpot;
+        // Opaque surfaces nearer than the shadows reach; item.distance is their nearest point.
+        if (m.blend == BlendMode::Opaque && item.distance < shadowDistance_) flags |= shadowFlags_;
     }
     if (m.shader == ShaderKind::Particle) {
         flags |= GlSurfaceShaders::kParticle;
@@ -217,6 +205,27 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
     stats.triangles += item.triangles;
 }
 
+GlSurfaceShaders::Shadow GlRenderer::prepareShadows(const Camera& camera, const RenderRegistry& registry,
+                                                    const SceneLighting& lighting, FrameStats& stats) {
+    shadowFlags_ = 0;
+    shadowDistance_ = 0;
+    GlSurfaceShaders::Shadow shadow;
+    if (!shadows_.render(camera, registry, lighting, meshes_, stats)) return shadow;
+    const ShadowFit& fit = shadows_.fit();
+    const GlShadowPass::Settings& settings = shadows_.current();
+    shadowFlags_ = GlSurfaceShaders::kShadow | (settings.soft ? GlSurfaceShaders::kShadowSoft : 0u);
+    shadowDistance_ = fit.distance;
+    shadow.textureMatrix = fit.textureMatrix();
+    shadow.fadeStart = fit.distance * 0.9f;
+    shadow.fadeEnd = fit.distance;
+    shadow.normalOffset = fit.texelSize * 1.5f;
+    shadow.texel = 1.0f / static_cast<float>(settings.resolution);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    return shadow;
+}
+
 void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry,
                             const SceneLighting& lighting, const ScopeOverlay* scope, int width, int height,
                             FrameStats& stats) {
@@ -232,6 +241,8 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
         sy1 = std::min(sy1, sq.y + sq.size);
         if (sx1 <= sx0 || sy1 <= sy0) return;
     }
+    // Before the camera's own viewport: the shadow pass draws into its map with its own.
+    GlSurfaceShaders::Shadow shadow = prepareShadows(camera, registry, lighting, stats);
     glViewport(vp.x, vp.y, vp.w, vp.h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx0, sy0, sx1 - sx0, sy1 - sy0);
@@ -261,7 +272,7 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
 
     collect(camera, registry, stats);
     surfaces_.beginCamera(camera.projectionMatrix() * camera.viewMatrix(), camera.transform().position(),
-                          lighting);
+                          lighting, shadow);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -6,6 +6,7 @@
 #include "engine/render/GlGeometry.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlShadowPass.h"
 #include "engine/render/GlSkyPass.h"
 #include "engine/render/GlSurfaceShaders.h"
 #include "engine/render/GlTextureCache.h"
@@ -53,6 +54,9 @@ private:
                     const ScopeOverlay* scope, int width, int height, FrameStats& stats);
     void collect(const Camera& camera, const RenderRegistry& registry, FrameStats& stats);
     void drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats);
+    // Draws the camera's shadow map and binds it for the surface shaders; an empty one when it has none.
+    GlSurfaceShaders::Shadow prepareShadows(const Camera& camera, const RenderRegistry& registry,
+                                            const SceneLighting& lighting, FrameStats& stats);
     void drawStreams(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
                      FrameStats& stats);
     void drawStream(const Material& material, const SceneLighting& lighting, FrameStats& stats);
@@ -60,6 +64,9 @@ private:
 
     GlSurfaceShaders surfaces_;
     GlSkyPass sky_;
+    GlShadowPass shadows_;
+    unsigned shadowFlags_ = 0;  // the surface variant flags of shadowed items for this camera
+    float shadowDistance_ = 0;
     GlProgram flat_;
     GlMeshCache meshes_;
     GlTextureCache textures_;

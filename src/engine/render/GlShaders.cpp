@@ -24,6 +24,14 @@ uniform int uPointCount;
 uniform vec4 uPointPos[4];
 uniform vec3 uPointColor[4];
 #endif
+#ifdef SHADOW
+uniform mat4 uShadowMatrix;
+// x: where shadows start to fade, y: 1 / the fade's length, z: how far a point moves off its face
+uniform vec3 uShadowFade;
+out vec3 vShadow;
+out vec3 vSun;
+out vec3 vFromCamera;
+#endif
 #ifdef SPOT
 out vec3 vNormal;
 out vec3 vBase;
@@ -33,7 +41,7 @@ out vec4 vColor;
 #if defined(TEXTURE) || defined(PARTICLE)
 out vec2 vUv;
 #endif
-#if defined(SPOT) || defined(TEXTURE)
+#if defined(SPOT) || defined(TEXTURE) || defined(SHADOW)
 out float vFog;
 #endif
 void main() {
@@ -47,7 +55,16 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
     base.rgb = mix(base.rgb, uSnow.rgb, uSnow.a * smoothstep(0.55, 0.85, n.y));
     vec3 light = uAmbient;
-    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, uDirToLight[i]), 0.0);
+    int firstDir = 0;
+#ifdef SHADOW
+    // The first directional light is the one with the shadow map: it is added per pixel.
+    firstDir = 1;
+    vSun = base.rgb * uDirColor[0] * max(dot(n, uDirToLight[0]), 0.0);
+    // Moved off the face by about a texel, a point does not fall in its own face's shadow.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowFade.z, 1.0)).xyz;
+    vFromCamera = world.xyz - uCameraPos;
+#endif
+    for (int i = firstDir; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, uDirToLight[i]), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPos[i].xyz - world.xyz;
         float d = length(toLight);
@@ -64,7 +81,7 @@ void main() {
     vWorld = world.xyz;
 #endif
     float fog = uFogDensity > 0.0 ? exp(-uFogDensity * length(world.xyz - uCameraPos)) : 1.0;
-#if defined(SPOT) || defined(TEXTURE)
+#if defined(SPOT) || defined(TEXTURE) || defined(SHADOW)
     vFog = fog;
 #else
     // Nothing per pixel changes the colour: fog it here and leave the pixel stage a copy.
@@ -79,8 +96,26 @@ in vec4 vColor;
 #if defined(TEXTURE) || defined(PARTICLE)
 in vec2 vUv;
 #endif
-#if defined(SPOT) || defined(TEXTURE)
+#if defined(SPOT) || defined(TEXTURE) || defined(SHADOW)
 in float vFog;
+#endif
+#ifdef SHADOW
+in vec3 vShadow;
+in vec3 vSun;
+in vec3 vFromCamera;
+uniform vec3 uShadowFade;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+float sunVisibility() {
+#ifdef SHADOW_SOFT
+    vec2 o = uShadowTexel * 0.75;
+    float v = texture(uShadowMap, vShadow + vec3(-o.x, -o.y, 0.0)) + texture(uShadowMap, vShadow + vec3(o.x, -o.y, 0.0)) +
+              texture(uShadowMap, vShadow + vec3(-o.x, o.y, 0.0)) + texture(uShadowMap, vShadow + vec3(o.x, o.y, 0.0));
+    return v * 0.25;
+#else
+    return texture(uShadowMap, vShadow);
+#endif
+}
 #endif
 #ifdef SPOT
 in vec3 vNormal;
@@ -98,6 +133,11 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 c = vColor;
+#ifdef SHADOW
+    // The fade is per pixel: big ground faces span the whole shadow distance.
+    float fade = clamp((length(vFromCamera) - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
+    c.rgb += vSun * mix(sunVisibility(), 1.0, fade);
+#endif
 #ifdef SPOT
     // Spot lights are per pixel: a torch cone must stay round on big ground faces.
     vec3 n = normalize(vNormal);
@@ -114,7 +154,7 @@ void main() {
     vec2 p = vUv * 2.0 - 1.0;
     c.a *= clamp(1.0 - dot(p, p), 0.0, 1.0);
 #endif
-#if defined(SPOT) || defined(TEXTURE)
+#if defined(SPOT) || defined(TEXTURE) || defined(SHADOW)
 #ifdef TEXTURE
     c *= texture(uTexture, vUv);
 #endif
@@ -122,6 +162,17 @@ void main() {
 #endif
     fragColor = c;
 }
+)";
+
+// Depth only, from the light: the shadow map.
+const char* const kShadowDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightMvp;
+void main() { gl_Position = uLightMvp * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Sky geometry sits on the far plane around the camera. DOME shades the gradient per vertex from

@@ -23,9 +23,10 @@ Vec3 rgb(const Color& c) {
 
 }  // namespace
 
-void GlSurfaceShaders::beginCamera(const Mat4& viewProj, const Vec3& cameraPos,
-                                   const SceneLighting& lighting) {
+void GlSurfaceShaders::beginCamera(const Mat4& viewProj, const Vec3& cameraPos, const SceneLighting& lighting,
+                                   const Shadow& shadow) {
     ++camera_;
+    shadow_ = shadow;
     viewProj_ = viewProj;
     cameraPos_ = cameraPos;
     lighting_ = &lighting;
@@ -41,7 +42,7 @@ void GlSurfaceShaders::setSnow(bool on) {
 }
 
 GlSurfaceShaders::Variant* GlSurfaceShaders::build(unsigned flags) {
-    auto& slot = variants_[flags & 15u];
+    auto& slot = variants_[flags & 63u];
     if (slot) return slot->failed ? nullptr : slot.get();
     slot = std::make_unique<Variant>();
     std::string defines;
@@ -49,6 +50,8 @@ GlSurfaceShaders::Variant* GlSurfaceShaders::build(unsigned flags) {
     if (flags & kSpot) defines += "#define SPOT 1\n";
     if (flags & kParticle) defines += "#define PARTICLE 1\n";
     if (flags & kTexture) defines += "#define TEXTURE 1\n";
+    if (flags & kShadow) defines += "#define SHADOW 1\n";
+    if (flags & kShadowSoft) defines += "#define SHADOW_SOFT 1\n";
     std::string name = "surface/" + std::to_string(flags);
     if (!slot->program.build(name.c_str(), shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines)) {
         slot->failed = true;
@@ -76,6 +79,10 @@ GlSurfaceShaders::Variant* GlSurfaceShaders::build(unsigned flags) {
     u.spotColor = p.uniform("uSpotColor");
     u.spotDir = p.uniform("uSpotDir");
     u.texture = p.uniform("uTexture");
+    u.shadowMatrix = p.uniform("uShadowMatrix");
+    u.shadowFade = p.uniform("uShadowFade");
+    u.shadowMap = p.uniform("uShadowMap");
+    u.shadowTexel = p.uniform("uShadowTexel");
     return slot.get();
 }
 
@@ -112,6 +119,13 @@ void GlSurfaceShaders::upload(Variant& v, unsigned flags) {
     glUniform3fv(u.dirColor, SceneLighting::kMaxDirectional, glm::value_ptr(l.dirColor[0]));
     Vec4 snow = snow_ ? l.snow : Vec4(0);
     glUniform4fv(u.snow, 1, glm::value_ptr(snow));
+    if (flags & kShadow) {
+        glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow_.textureMatrix));
+        float fadeLength = std::max(0.01f, shadow_.fadeEnd - shadow_.fadeStart);
+        glUniform3f(u.shadowFade, shadow_.fadeStart, 1.0f / fadeLength, shadow_.normalOffset);
+        glUniform1i(u.shadowMap, 1);
+        glUniform2f(u.shadowTexel, shadow_.texel, shadow_.texel);
+    }
 
     auto points = SceneLighting::nearest(l.points, cameraPos_, kMaxPoint);
     Vec4 pos[kMaxPoint]{};

@@ -40,7 +40,9 @@ void MeshRenderer::onDisable() {
 }
 
 void MeshRenderer::reflect(Reflection<MeshRenderer>& r) {
-    r.field("mesh", &MeshRenderer::mesh_).field("material", &MeshRenderer::material_);
+    r.field("mesh", &MeshRenderer::mesh_)
+        .field("material", &MeshRenderer::material_)
+        .field("castShadows", &MeshRenderer::castShadows);
 }
 
 }  // namespace engine

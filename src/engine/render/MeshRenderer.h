@@ -15,6 +15,9 @@ class Reflection;
 // Draws a mesh with a material at the object's transform while enabled.
 class MeshRenderer : public Component {
 public:
+    // Whether the mesh is drawn into the sun's shadow map (opaque materials only).
+    bool castShadows = true;
+
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void setMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 

@@ -35,6 +35,9 @@ void Terrain::awake() {
     }
     auto place = [&](MeshRenderer* r, int x, int z) {
         r->setMesh(MeshFactory::terrain(heightField, colors, flat, chunks, x, z));
+        // The ground only takes shadows: it is the most triangles of a level, and its hills would
+        // darken whole valleys at the game's low suns.
+        r->castShadows = false;
         if (material) r->setSharedMaterial(material);
     };
     if (chunks <= 1) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kShareAtLevel[] = {1.0f / 3.0f, 2.0f / 3.0f, 1.0f};
 const char* const kLabels[] = {"LOW", "MEDIUM", "HIGH"};
+const engine::ShadowQuality kShadowsAtLevel[] = {engine::ShadowQuality::Off, engine::ShadowQuality::Low,
+                                                 engine::ShadowQuality::High};
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void QualitySettings::apply(float value) {
     engine::RenderQuality& q = engine::RenderQuality::current();
     q.drawDistance = kShareAtLevel[level(value)];
     q.particleDensity = kShareAtLevel[level(value)];
+    q.shadows = kShadowsAtLevel[level(value)];
 }
 
 void QualitySettings::store(float value) {

@@ -1,0 +1,112 @@
+#include "RenderFixture.h"
+
+#include "engine/render/RenderQuality.h"
+
+namespace render_test {
+namespace {
+
+using namespace engine;
+
+const Vec4 kGround{0.55f, 0.6f, 0.5f, 1};
+
+// A grey ground, the sun at 40 degrees, and a post standing on the ground whose shadow falls on it.
+class ShadowRender : public OffscreenFixture {
+protected:
+    void SetUp() override {
+        OffscreenFixture::SetUp();
+        saved = RenderQuality::current();
+        GameObject* ground = world->createObject("Ground");
+        ground->addComponent<MeshRenderer>()->setMesh(MeshFactory::plane({2000, 2000}, kGround));
+        sun = addSun({40, 90, 0});
+    }
+    void TearDown() override { RenderQuality::current() = saved; }
+
+    // A post of the given size standing on the ground at `foot`.
+    MeshRenderer* addPost(const Vec3& foot, const Vec3& size) {
+        MeshRenderer* post = addBox(foot + Vec3(0, size.y * 0.5f, 0), {0.5f, 0.3f, 0.2f, 1});
+        post->transform().setLocalScale(size);
+        return post;
+    }
+    // A point of the ground in the post's shadow, `along` of the way from its foot to its shadow's tip.
+    Vec3 inShadow(const Vec3& foot, float height, float along) const {
+        Vec3 toLight = -sun->transform().forward();
+        Vec3 tip = foot + Vec3(0, height, 0) - toLight * (height / toLight.y);
+        return glm::mix(foot, tip, along);
+    }
+    // The mean colour of a few pixels round where a world point shows.
+    static Vec4 seen(const FrameImage& img, const Camera& cam, const Vec3& world, int half = 1) {
+        Vec3 s = cam.worldToScreenPoint(world);
+        return img.mean(static_cast<int>(s.x) - half, img.height - 1 - static_cast<int>(s.y) - half,
+                        half * 2 + 1, half * 2 + 1);
+    }
+    static float brightness(const Vec4& c) { return c.r + c.g + c.b; }
+
+    RenderQuality saved;
+    Light* sun = nullptr;
+};
+
+struct ViewCase {
+    const char* name;
+    float fieldOfView;
+    float distance;  // from the camera to the post
+    Vec3 postSize;
+};
+
+// The naked eye near a post, and a scope at 6x on a stag-sized box 300 m away, facing the camera.
+const ViewCase kViews[] = {
+    {"eye at 12 m", 60, 12, {1.5f, 3, 1.5f}},
+    {"scope at 6x, 300 m", 10, 300, {0.5f, 1.6f, 2}},
+};
+
+TEST_F(ShadowRender, TheSunsShadowFallsOnTheGroundAtLowAndHighAndNotWhenOff) {
+    for (const ViewCase& v : kViews) {
+        const Vec3 foot{0, 0, 0};
+        MeshRenderer* post = addPost(foot, v.postSize);
+        // Looking across the shadow from the side, a little from above.
+        Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
+        Camera* cam = addCamera(foot + across * v.distance + Vec3(0, v.distance * 0.45f, 0));
+        cam->transform().lookAt(inShadow(foot, v.postSize.y, 0.5f));
+        cam->fieldOfView = v.fieldOfView;
+        const Vec3 shade = inShadow(foot, v.postSize.y, 0.6f);
+        // The same ground on the sun's side of the post.
+        const Vec3 lit = foot - (shade - foot);
+        for (ShadowQuality q : {ShadowQuality::Off, ShadowQuality::Low, ShadowQuality::High}) {
+            SCOPED_TRACE(std::string(v.name) + ", quality " + std::to_string(static_cast<int>(q)));
+            RenderQuality::current().shadows = q;
+            FrameImage img = frame();
+            keep(img, std::string("shadow-") + (v.fieldOfView < 30 ? "scope" : "eye") + "-" +
+                          std::to_string(static_cast<int>(q)));
+            const float shadeLight = brightness(seen(img, *cam, shade));
+            const float sunLight = brightness(seen(img, *cam, lit));
+            if (q == ShadowQuality::Off) {
+                EXPECT_NEAR(shadeLight, sunLight, 0.06f);
+            } else {
+                EXPECT_LT(shadeLight, sunLight * 0.85f);
+            }
+        }
+        post->gameObject().setActive(false);
+        cam->gameObject().setActive(false);
+    }
+}
+
+TEST_F(ShadowRender, NoShadowFromARendererThatCastsNoneOrInACameraThatTakesNone) {
+    const Vec3 foot{0, 0, 0};
+    MeshRenderer* post = addPost(foot, {1.5f, 3, 1.5f});
+    Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
+    Camera* cam = addCamera(foot + across * 12.0f + Vec3(0, 5.4f, 0));
+    cam->transform().lookAt(inShadow(foot, 3, 0.5f));
+    Vec3 shade = inShadow(foot, 3, 0.6f), lit = foot - (shade - foot);
+    auto shaded = [&] {
+        FrameImage img = frame();
+        return brightness(seen(img, *cam, shade)) < brightness(seen(img, *cam, lit)) * 0.85f;
+    };
+    ASSERT_TRUE(shaded()) << "casters " << render->stats().shadowCasters;
+    post->castShadows = false;
+    EXPECT_FALSE(shaded());
+    post->castShadows = true;
+    cam->shadows = false;
+    EXPECT_FALSE(shaded());
+}
+
+}  // namespace
+}  // namespace render_test
