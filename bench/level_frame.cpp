@@ -42,10 +42,19 @@ constexpr int kZoomFinger = 3;
 struct Candidate {
     int level;
     const char* mode;
+    // Game seconds played after START before the scope goes up: level 19's helicopter intro (a
+    // cut-scene camera over the player's view) is over after 10 s and the ride begins.
+    float playFirst = 0;
+
+    std::string name() const {
+        return "level" + std::to_string(level) + "_" + mode + (playFirst > 0 ? "_ride" : "");
+    }
+    std::string label() const { return std::to_string(level) + " " + mode + (playFirst > 0 ? " ride" : ""); }
 };
-// The largest scenery, the storm, the compound and the night levels with the most drawn.
-const std::vector<Candidate> kCandidates{{1, "day"},   {12, "day"},   {17, "day"},   {19, "day"},
-                                         {1, "night"}, {12, "night"}, {17, "night"}, {19, "night"}};
+// The largest scenery, the storm, the compound and the night levels with the most drawn; the ride.
+const std::vector<Candidate> kCandidates{{1, "day"},      {12, "day"},      {17, "day"},   {19, "day"},
+                                         {19, "day", 12}, {1, "night"},     {12, "night"}, {17, "night"},
+                                         {19, "night"},   {19, "night", 12}};
 
 struct Figures {
     double median = 0;
@@ -70,15 +79,14 @@ double threadCpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// RIDGELINE_BENCH_LEVELS="19 day,12 night" measures only those candidates (while profiling one).
+// RIDGELINE_BENCH_LEVELS="19 day ride,12 night" measures only those candidates (while profiling one).
 std::vector<Candidate> chosenCandidates() {
     const char* only = std::getenv("RIDGELINE_BENCH_LEVELS");
     if (!only || !*only) return kCandidates;
     std::vector<Candidate> chosen;
     const std::string list = std::string(",") + only + ",";
     for (const Candidate& c : kCandidates) {
-        if (list.find("," + std::to_string(c.level) + " " + c.mode + ",") != std::string::npos)
-            chosen.push_back(c);
+        if (list.find("," + c.label() + ",") != std::string::npos) chosen.push_back(c);
     }
     return chosen;
 }
@@ -112,14 +120,15 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     application.scenes().loadSceneImmediately(world, "GamePlayScene");
     const bool started = bench::pressObjectiveStart(world, input, kFrameTime, kSetupFrames);
     // The press lands over the next frames; the HUD with its zoom slider comes up after it.
-    for (int i = 0; i < kWarmFrames && started; ++i) world.tick(kFrameTime);
+    const int warm = kWarmFrames + static_cast<int>(c.playFirst / kFrameTime);
+    for (int i = 0; i < warm && started; ++i) world.tick(kFrameTime);
     app::AutoplayZoom zoom(input, kZoomFinger);
     for (int i = 0; i < kSetupFrames && started && !zoom.done(); ++i) {
         zoom.step(world, 1.0f);
         world.tick(kFrameTime);
     }
     if (!zoom.zoomed()) {
-        std::cerr << "level_frame: level " << c.level << " " << c.mode
+        std::cerr << "level_frame: level " << c.label()
                   << (started ? " never zoomed\n" : ": the objective screen never showed\n");
         return {};
     }
@@ -139,16 +148,16 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     // RIDGELINE_BENCH_SHOTS=<dir> keeps the last measured frame of each level, to compare views by eye.
     if (const char* shots = std::getenv("RIDGELINE_BENCH_SHOTS")) {
         std::string error;
-        const std::string name = "level" + std::to_string(c.level) + "_" + c.mode + ".png";
+        const std::string name = c.name() + ".png";
         if (!app::saveScreenshot(renderer, std::filesystem::path(shots) / name, error))
             std::cerr << "level_frame: " << error << "\n";
     }
     const engine::FrameStats& s = renderer.stats();
-    std::cerr << "level_frame: level " << c.level << " " << c.mode << ": median " << percentile(ms, 0.5)
-              << " ms, p95 " << percentile(ms, 0.95) << " ms, p99 " << percentile(ms, 0.99)
-              << " ms, main thread " << percentile(mainMs, 0.5) << " ms, " << s.drawCalls << " draw calls ("
-              << s.shadowCasters << " shadow casters), " << s.triangles << " triangles, " << s.renderersDrawn
-              << " drawn, " << s.renderersCulled << " culled, " << world.objectCount() << " objects\n";
+    std::cerr << "level_frame: level " << c.label() << ": median " << percentile(ms, 0.5) << " ms, p95 "
+              << percentile(ms, 0.95) << " ms, p99 " << percentile(ms, 0.99) << " ms, main thread "
+              << percentile(mainMs, 0.5) << " ms, " << s.drawCalls << " draw calls (" << s.shadowCasters
+              << " shadow casters), " << s.triangles << " triangles, " << s.renderersDrawn << " drawn, "
+              << s.renderersCulled << " culled, " << world.objectCount() << " objects\n";
     return ms;
 }
 
@@ -185,8 +194,7 @@ int runChild(int cores, const std::string& resultFile) {
             if (ms.empty()) return code;
             const double median = percentile(ms, 0.5);
             if (median > heaviest.median) {
-                heaviest = {median, percentile(ms, 0.95), percentile(ms, 0.99),
-                            "level" + std::to_string(c.level) + "_" + std::string(c.mode)};
+                heaviest = {median, percentile(ms, 0.95), percentile(ms, 0.99), c.name()};
             }
         }
         std::ofstream(resultFile) << heaviest.median << " " << heaviest.p95 << " " << heaviest.p99 << " "
