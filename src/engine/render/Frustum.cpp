@@ -16,4 +16,11 @@ bool sphereVisible(const FrustumPlanes& planes, const Vec3& c, float r) {
     return true;
 }
 
+bool sphereInside(const FrustumPlanes& planes, const Vec3& c, float r) {
+    for (const Vec4& p : planes) {
+        if (glm::dot(Vec3(p), c) + p.w < r) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

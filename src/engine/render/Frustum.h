@@ -12,5 +12,7 @@ using FrustumPlanes = std::array<Vec4, 6>;
 FrustumPlanes frustumPlanes(const Mat4& viewProj);
 // Whether a sphere is at least partly inside.
 bool sphereVisible(const FrustumPlanes& planes, const Vec3& centre, float radius);
+// Whether a sphere is wholly inside.
+bool sphereInside(const FrustumPlanes& planes, const Vec3& centre, float radius);
 
 }  // namespace engine

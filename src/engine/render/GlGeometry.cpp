@@ -48,4 +48,10 @@ void GlGeometry::draw() const {
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GlGeometry::drawRanges(const GLsizei* counts, const void* const* offsets, GLsizei ranges) const {
+    if (ranges == 0) return;
+    glBindVertexArray(vao_);
+    glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets, ranges);
+}
+
 }  // namespace engine

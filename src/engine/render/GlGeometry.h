@@ -21,6 +21,8 @@ public:
     // Streamed geometry (particles, lines) passes dynamic: the old storage is dropped each time.
     void upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, bool dynamic);
     void draw() const;
+    // Only some runs of the indices, in one call: `counts` and `offsets` (bytes into the indices).
+    void drawRanges(const GLsizei* counts, const void* const* offsets, GLsizei ranges) const;
     GLsizei indexCount() const { return count_; }
 
 private:

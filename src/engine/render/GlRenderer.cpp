@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -27,6 +28,23 @@ namespace {
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
+
+// Narrows a view-projection to the part `visible` of the viewport `vp` that can still show (the
+// scope's square): what lies outside it is culled like what lies off screen.
+Mat4 narrowedTo(const Mat4& viewProj, const PixelRect& vp, const PixelRect& visible) {
+    if (visible.w <= 0 || visible.h <= 0) return viewProj;
+    auto ndc = [](int p, int origin, int size) {
+        return 2.0f * static_cast<float>(p - origin) / static_cast<float>(size) - 1.0f;
+    };
+    float x0 = ndc(visible.x, vp.x, vp.w), x1 = ndc(visible.x + visible.w, vp.x, vp.w);
+    float y0 = ndc(visible.y, vp.y, vp.h), y1 = ndc(visible.y + visible.h, vp.y, vp.h);
+    Mat4 s(1);
+    s[0][0] = 2.0f / (x1 - x0);
+    s[1][1] = 2.0f / (y1 - y0);
+    s[3][0] = -(x0 + x1) / (x1 - x0);
+    s[3][1] = -(y0 + y1) / (y1 - y0);
+    return s * viewProj;
+}
 
 PixelRect pixels(const Vec4& r) {
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
@@ -117,12 +135,14 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
     }
 }
 
-void GlRenderer::collect(const Camera& camera, const RenderRegistry& registry, FrameStats& stats) {
+void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const RenderRegistry& registry,
+                         FrameStats& stats) {
     opaque_.clear();
     transparent_.clear();
-    Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+    rangeCounts_.clear();
+    rangeOffsets_.clear();
     Vec3 camPos = camera.transform().position();
-    auto planes = frustumPlanes(viewProj);
+    auto planes = frustumPlanes(cullViewProj);
     for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
         if (!mr->isActiveAndEnabled() || !camera.cullingMask.contains(mr->gameObject().layer())) continue;
         const auto& mesh = mr->mesh();
@@ -143,6 +163,12 @@ void GlRenderer::collect(const Camera& camera, const RenderRegistry& registry, F
                   static_cast<std::int64_t>(mesh->triangleCount()),
                   c,
                   radius};
+        // A merged mesh across the edge of the view draws only its pieces in view.
+        if (!mesh->pieces().empty() && !sphereInside(planes, c, radius) &&
+            !selectPieces(*mesh, item, glm::abs(mr->transform().lossyScale()), planes)) {
+            ++stats.renderersCulled;
+            continue;
+        }
         float distance = glm::length(c - camPos);
         if (m->transparent()) {
             item.distance = distance;
@@ -158,6 +184,28 @@ void GlRenderer::collect(const Camera& camera, const RenderRegistry& registry, F
               [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+bool GlRenderer::selectPieces(const Mesh& mesh, Item& item, const Vec3& scale, const FrustumPlanes& planes) {
+    float grow = std::max({scale.x, scale.y, scale.z});
+    item.firstRange = static_cast<std::uint32_t>(rangeCounts_.size());
+    item.triangles = 0;
+    std::uint32_t end = 0;
+    for (const Mesh::Piece& p : mesh.pieces()) {
+        if (!sphereVisible(planes, Vec3(item.model * Vec4(p.center, 1)), p.radius * grow)) continue;
+        // Neighbouring pieces in view join into one run.
+        if (item.rangeCount > 0 && end == p.firstIndex) {
+            rangeCounts_.back() += static_cast<GLsizei>(p.indexCount);
+        } else {
+            rangeCounts_.push_back(static_cast<GLsizei>(p.indexCount));
+            rangeOffsets_.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(p.firstIndex) *
+                                                                  sizeof(std::uint32_t)));
+            ++item.rangeCount;
+        }
+        end = p.firstIndex + p.indexCount;
+        item.triangles += p.indexCount / 3;
+    }
+    return item.rangeCount > 0;
 }
 
 void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats) {
@@ -200,7 +248,12 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
     }
     // A mirrored object turns its faces inside out; flip the winding rule for it.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    item.geometry->draw();
+    if (item.rangeCount > 0) {
+        item.geometry->drawRanges(&rangeCounts_[item.firstRange], &rangeOffsets_[item.firstRange],
+                                  static_cast<GLsizei>(item.rangeCount));
+    } else {
+        item.geometry->draw();
+    }
     ++stats.drawCalls;
     stats.triangles += item.triangles;
 }
@@ -270,9 +323,9 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
         glClear(clear);
     }
 
-    collect(camera, registry, stats);
-    surfaces_.beginCamera(camera.projectionMatrix() * camera.viewMatrix(), camera.transform().position(),
-                          lighting, shadow);
+    Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+    collect(camera, narrowedTo(viewProj, vp, {sx0, sy0, sx1 - sx0, sy1 - sy0}), registry, stats);
+    surfaces_.beginCamera(viewProj, camera.transform().position(), lighting, shadow);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -5,7 +5,16 @@
 
 namespace engine {
 
-void Mesh::changed() { ++version_; }
+void Mesh::changed() {
+    ++version_;
+}
+
+const std::vector<Mesh::Piece>& Mesh::pieces() const {
+    static const std::vector<Piece> none;
+    bool whole =
+        pieces_.size() >= 2 && pieces_.back().firstIndex + pieces_.back().indexCount == indices.size();
+    return whole ? pieces_ : none;
+}
 
 const Mesh::Bounds& Mesh::bounds() const {
     if (boundsVersion_ == version_) return bounds_;
@@ -72,8 +81,26 @@ void Mesh::setColor(const Vec4& color) {
     changed();
 }
 
+void Mesh::addPiece(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    if (indexCount == 0) return;
+    Piece piece{firstIndex, indexCount};
+    Vec3 lo = vertices[indices[firstIndex]].position, hi = lo;
+    for (std::uint32_t i = firstIndex; i < firstIndex + indexCount; ++i) {
+        lo = glm::min(lo, vertices[indices[i]].position);
+        hi = glm::max(hi, vertices[indices[i]].position);
+    }
+    piece.center = (lo + hi) * 0.5f;
+    for (std::uint32_t i = firstIndex; i < firstIndex + indexCount; ++i) {
+        piece.radius = std::max(piece.radius, glm::length(vertices[indices[i]].position - piece.center));
+    }
+    pieces_.push_back(piece);
+}
+
 void Mesh::append(const Mesh& other, const Mat4& transform) {
     auto base = static_cast<std::uint32_t>(vertices.size());
+    auto firstIndex = static_cast<std::uint32_t>(indices.size());
+    // What was here before the first append counts as one piece.
+    if (pieces_.empty() && firstIndex > 0) addPiece(0, firstIndex);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (Vertex v : other.vertices) {
         v.position = Vec3(transform * Vec4(v.position, 1));
@@ -87,6 +114,9 @@ void Mesh::append(const Mesh& other, const Mat4& transform) {
         indices.push_back(base + other.indices[mirrored ? i + 2 : i + 1]);
         indices.push_back(base + other.indices[mirrored ? i + 1 : i + 2]);
     }
+    const std::vector<Piece>& inner = other.pieces();
+    if (inner.empty()) addPiece(firstIndex, static_cast<std::uint32_t>(indices.size()) - firstIndex);
+    for (const Piece& p : inner) addPiece(firstIndex + p.firstIndex, p.indexCount);
     changed();
 }
 

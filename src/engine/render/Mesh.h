@@ -37,8 +37,23 @@ public:
     // Gives every triangle its own three vertices and its face normal: the faceted low-poly look.
     void makeFlat();
     void setColor(const Vec4& color);
-    // Appends another mesh moved by `transform` (normals follow the rotation and scale).
+    // Appends another mesh moved by `transform` (normals follow the rotation and scale) as a piece.
     void append(const Mesh& other, const Mat4& transform);
+
+    // A run of triangles one `append` added, with its bounding sphere: a merged mesh can be drawn
+    // in part, only the pieces in view.
+    struct Piece {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        Vec3 center{0};
+        float radius = 0;
+    };
+    // The pieces of a mesh made by appending (an appended mesh's own pieces carry over); empty when it
+    // has fewer than two or its indices were edited otherwise since (moving the vertices of a merged
+    // mesh in place leaves them behind).
+    const std::vector<Piece>& pieces() const;
+    // Marks the next run of indices, after the last piece, as a piece of its own.
+    void addPiece(std::uint32_t firstIndex, std::uint32_t indexCount);
 
 private:
     struct Bounds {
@@ -49,6 +64,7 @@ private:
     const Bounds& bounds() const;
 
     std::uint64_t version_ = 0;
+    std::vector<Piece> pieces_;
     mutable Bounds bounds_;
     mutable std::uint64_t boundsVersion_ = 0;
 };

@@ -38,6 +38,35 @@ void gridPatch(Mesh& m, int cols, int rows, const Vec4& color, const std::functi
     }
 }
 
+// Regroups a flat grid patch of rows x cols cells (two triangles each, row by row) into square blocks
+// of cells, each a piece: the narrow view through a scope then draws only the blocks it sees.
+void inBlocks(Mesh& m, int rows, int cols) {
+    constexpr int kBlock = 4;
+    if (m.triangleCount() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols) * 2) return;
+    if (rows <= kBlock && cols <= kBlock) return;
+    std::vector<Vertex> grouped;
+    grouped.reserve(m.vertices.size());
+    std::vector<std::uint32_t> blockEnds;
+    for (int br = 0; br < rows; br += kBlock) {
+        for (int bc = 0; bc < cols; bc += kBlock) {
+            for (int r = br; r < std::min(rows, br + kBlock); ++r) {
+                for (int c = bc; c < std::min(cols, bc + kBlock); ++c) {
+                    auto first = static_cast<std::size_t>(r * cols + c) * 6;
+                    grouped.insert(grouped.end(), m.vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                                   m.vertices.begin() + static_cast<std::ptrdiff_t>(first + 6));
+                }
+            }
+            blockEnds.push_back(static_cast<std::uint32_t>(grouped.size()));
+        }
+    }
+    m.vertices = std::move(grouped);
+    std::uint32_t start = 0;
+    for (std::uint32_t end : blockEnds) {
+        m.addPiece(start, end - start);
+        start = end;
+    }
+}
+
 // A disc at height y; `up` chooses which side faces out.
 void cap(Mesh& m, float radius, float y, int segments, bool up, const Vec4& color) {
     auto center = static_cast<std::uint32_t>(m.vertices.size());
@@ -177,6 +206,7 @@ std::shared_ptr<Mesh> MeshFactory::terrain(const HeightField& field, const Terra
             Vec4 col = colors.at(c.y, m->vertices[i].normal.y);
             for (std::size_t k = 0; k < 3; ++k) m->vertices[i + k].color = col;
         }
+        inBlocks(*m, x1 - x0, z1 - z0);
     } else {
         for (Vertex& vx : m->vertices) vx.color = colors.at(vx.position.y, vx.normal.y);
     }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -156,6 +158,69 @@ TEST(MeshFactory, AppendWithAMirrorKeepsFacesOutwards) {
                             merged.vertices[merged.indices[i + 2]].position - a);
         EXPECT_GT(glm::dot(n, a - center), 0.0f);
     }
+}
+
+// Every piece's sphere holds the triangles of its run, and the runs follow each other to the end.
+void expectPiecesCover(const Mesh& m) {
+    std::uint32_t next = 0;
+    for (const Mesh::Piece& p : m.pieces()) {
+        ASSERT_EQ(p.firstIndex, next);
+        for (std::uint32_t i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i) {
+            ASSERT_LE(glm::length(m.vertices[m.indices[i]].position - p.center), p.radius + 1e-4f);
+        }
+        next += p.indexCount;
+    }
+    EXPECT_EQ(next, m.indices.size());
+}
+
+TEST(MeshFactory, AppendingRecordsEachPartAsAPieceWithItsBounds) {
+    Mesh merged;
+    auto box = MeshFactory::box(Vec3(1), kRed);
+    merged.append(*box, glm::translate(Mat4(1), Vec3(10, 0, 0)));
+    EXPECT_TRUE(merged.pieces().empty()) << "one part is no merge";
+    merged.append(*box, glm::scale(glm::translate(Mat4(1), Vec3(-10, 0, 0)), Vec3(2)));
+    ASSERT_EQ(merged.pieces().size(), 2u);
+    expectPiecesCover(merged);
+    EXPECT_NEAR(merged.pieces()[0].center.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(merged.pieces()[1].center.x, -10.0f, 1e-4f);
+    EXPECT_NEAR(merged.pieces()[1].radius, std::sqrt(3.0f), 1e-4f);
+
+    // A merged mesh appended again brings its pieces along, moved.
+    Mesh twice;
+    twice.append(merged, glm::translate(Mat4(1), Vec3(0, 5, 0)));
+    ASSERT_EQ(twice.pieces().size(), 2u);
+    expectPiecesCover(twice);
+    EXPECT_NEAR(twice.pieces()[1].center.y, 5.0f, 1e-4f);
+
+    // Indices edited by hand: the runs no longer say what is where.
+    merged.indices.resize(merged.indices.size() - 3);
+    merged.changed();
+    EXPECT_TRUE(merged.pieces().empty());
+}
+
+TEST(MeshFactory, FlatTerrainComesInBlocksOfCells) {
+    HeightField field;
+    field.width = field.length = 160;
+    field.resolution = 32;
+    field.amplitude = 4;
+    TerrainColors colors;
+    colors.stops = {{0, {0, 1, 0, 1}}};
+    auto whole = MeshFactory::terrain(field, colors, true);
+    auto smooth = MeshFactory::terrain(field, colors, false);
+    EXPECT_EQ(whole->pieces().size(), 64u) << "8 x 8 blocks of 4 x 4 cells";
+    expectPiecesCover(*whole);
+    EXPECT_TRUE(smooth->pieces().empty()) << "shared vertices stay in one run";
+    for (const Mesh::Piece& p : whole->pieces()) EXPECT_LT(p.radius, 20.0f);
+    // The same triangles, only in another order.
+    auto corners = [](const Mesh& m) {
+        std::multiset<std::tuple<float, float, float>> out;
+        for (std::uint32_t i : m.indices) {
+            const Vec3& p = m.vertices[i].position;
+            out.insert({p.x, p.y, p.z});
+        }
+        return out;
+    };
+    EXPECT_EQ(corners(*whole), corners(*smooth));
 }
 
 TEST(Primitive, DataDescriptionsBuildAndShareMeshes) {

@@ -149,6 +149,47 @@ TEST_F(OffscreenRender, ACameraALaterOnePaintsOverEntirelyIsNotDrawn) {
     }
 }
 
+TEST_F(OffscreenRender, AMergedMeshDrawsOnlyThePiecesInViewAndLooksTheSame) {
+    addCamera({0, 0, -5});  // no sun: no shadow pass drawing its own triangles
+    // A row of boxes 5 m apart: as boxes of their own, and merged into one mesh.
+    auto box = MeshFactory::box(Vec3(1), {1, 0.5f, 0, 1});
+    auto row = std::make_shared<Mesh>();
+    std::vector<MeshRenderer*> singles;
+    for (int i = -10; i <= 10; ++i) {
+        Vec3 at(5.0f * static_cast<float>(i), 0, 0);
+        row->append(*box, glm::translate(Mat4(1), at));
+        singles.push_back(addBox(at, {1, 0.5f, 0, 1}));
+    }
+    auto* merged = world->createObject("Row")->addComponent<MeshRenderer>();
+    merged->setMesh(row);
+    merged->setEnabled(false);
+    FrameImage apart = frame();
+    EXPECT_EQ(render->stats().triangles, 3 * 12) << "the boxes at -5, 0 and 5 m";
+    for (MeshRenderer* single : singles) single->setEnabled(false);
+    merged->setEnabled(true);
+    FrameImage together = frame();
+    EXPECT_EQ(render->stats().triangles, 3 * 12);
+    ASSERT_EQ(together.rgba.size(), apart.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < apart.rgba.size(); ++i)
+        differing += std::abs(apart.rgba[i] - together.rgba[i]) > 2;
+    EXPECT_EQ(differing, 0u);
+    EXPECT_GT(apart.countDifferent(kBackground, 0.05f), 1000u);
+}
+
+TEST_F(OffscreenRender, WhatTheScopeMaskHidesIsCulled) {
+    addCamera({0, 0, -5});
+    addBox({-4, 0, 0}, {1, 0, 0, 1});  // near the left edge: outside the scope's square
+    addBox({0, 0, 0}, {0, 1, 0, 1});
+    auto* scope = world->createObject("Scope")->addComponent<ScopeOverlay>();
+    frame();
+    EXPECT_EQ(render->stats().renderersDrawn, 2);
+    scope->visible = true;
+    frame();
+    EXPECT_EQ(render->stats().renderersDrawn, 1);
+    EXPECT_EQ(render->stats().renderersCulled, 1);
+}
+
 TEST_F(OffscreenRender, SkyFogAndAmbientComeFromRenderSettings) {
     Camera* cam = addCamera({0, 0, 0});
     cam->clearFlags = CameraClearFlags::Sky;
