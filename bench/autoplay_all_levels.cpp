@@ -5,7 +5,7 @@
 #include "app/AutoplayRunner.h"
 #include "app/DataLocation.h"
 #include "app/LevelStart.h"
-#include "game/state/SessionManager.h"
+#include "game/base/state/SessionManager.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>

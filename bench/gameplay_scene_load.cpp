@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "app/LevelStart.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
 #include "support/ChildRun.h"
 #include "support/Summary.h"
 

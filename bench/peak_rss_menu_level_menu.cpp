@@ -12,9 +12,9 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/state/Constants.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/state/Constants.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>

@@ -1,13 +1,25 @@
+# Each library sees only its own folder and the folders of what it links: its include root is a directory of
+# links made here (build/include/<library>/<dir> -> src/<dir>), never src/ itself. An include that reaches
+# a library not linked below does not compile, so the floors of the game and the layers hold by build.
+set(RIDGELINE_INCLUDE_ROOTS ${PROJECT_BINARY_DIR}/include)
+function(ridgeline_include_root name dir)
+  set(root ${RIDGELINE_INCLUDE_ROOTS}/${name})
+  get_filename_component(parent ${root}/${dir} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${dir} ${root}/${dir} SYMBOLIC)
+endfunction()
+
 # One static library per source folder; sources are globbed so a new file needs no list edit.
 function(ridgeline_module name dir)
+  ridgeline_include_root(${name} ${dir})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} PUBLIC ${RIDGELINE_INCLUDE_ROOTS}/${name})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${name} INTERFACE ${RIDGELINE_INCLUDE_ROOTS}/${name})
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()

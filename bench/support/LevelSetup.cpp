@@ -2,8 +2,8 @@
 
 #include "app/ScriptedPresses.h"
 #include "engine/core/World.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
 
 namespace bench {
 

@@ -2,7 +2,7 @@
 #include "entries/Scratch.h"
 
 #include "engine/platform/Resources.h"
-#include "game/state/EconomyManager.h"
+#include "game/base/state/EconomyManager.h"
 
 namespace fuzz {
 

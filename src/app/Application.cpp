@@ -10,10 +10,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneModule.h"
-#include "game/menus/ControlBindings.h"
-#include "game/menus/QualitySettings.h"
-#include "game/services/SaveProblemNotice.h"
-#include "game/services/Services.h"
+#include "game/base/services/SaveProblemNotice.h"
+#include "game/base/services/Services.h"
+#include "game/front/menus/ControlBindings.h"
+#include "game/front/menus/QualitySettings.h"
 
 namespace app {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 #include <nlohmann/json.hpp>
 

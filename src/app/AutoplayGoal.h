@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/gameplay/LevelScript.h"
+#include "game/level/gameplay/LevelScript.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/weapon/SliderController.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/SliderController.h"
 
 #include <algorithm>
 

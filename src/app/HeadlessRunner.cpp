@@ -2,7 +2,7 @@
 
 #include "app/AutoplayRunner.h"
 #include "engine/core/World.h"
-#include "game/services/NativeDialogs.h"
+#include "game/base/services/NativeDialogs.h"
 
 #include <chrono>
 #include <iostream>

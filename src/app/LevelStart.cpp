@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 namespace app {
 

@@ -7,14 +7,14 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlInputSource.h"
-#include "game/menus/DisplaySettings.h"
-#include "game/services/NativeDialogs.h"
+#include "game/base/services/NativeDialogs.h"
+#include "game/front/menus/DisplaySettings.h"
 
 #include <SDL.h>
 

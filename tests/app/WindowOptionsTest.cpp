@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Settings.h"
-#include "game/menus/DisplaySettings.h"
+#include "game/front/menus/DisplaySettings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

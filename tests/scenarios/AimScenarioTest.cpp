@@ -5,10 +5,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScopeOverlay.h"
-#include "game/look/SmoothMouseLook.h"
-#include "game/state/Constants.h"
-#include "game/weapon/SliderController.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/world/look/SmoothMouseLook.h"
+#include "game/world/weapon/SliderController.h"
+#include "game/world/weapon/WeaponBehavior.h"
 #include "kit/WeaponRack.h"
 
 #include <gtest/gtest.h>

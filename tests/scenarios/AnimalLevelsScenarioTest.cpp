@@ -5,13 +5,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/actors/AnimalBehaviour.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/look/SmoothMouseLook.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/actors/AnimalBehaviour.h"
+#include "game/world/actors/TovanAnimalDamage.h"
+#include "game/world/look/SmoothMouseLook.h"
 
 #include <gtest/gtest.h>
 

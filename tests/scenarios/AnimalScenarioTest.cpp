@@ -11,11 +11,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/actors/AnimalBehaviour.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/actors/AnimalBehaviour.h"
+#include "game/world/actors/TovanAnimalDamage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "app/DataLocation.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 

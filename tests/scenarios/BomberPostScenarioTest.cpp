@@ -3,11 +3,11 @@
 #include "support/GameHarness.h"
 
 #include "engine/motion/SplineMover.h"
-#include "game/actors/TovanCharacterDamage.h"
-#include "game/explosives/ExplosiveObject.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/actors/TovanCharacterDamage.h"
+#include "game/world/explosives/ExplosiveObject.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/bullettime/Bullet.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/menus/SoundManager.h"
-#include "game/state/Constants.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/sound/SoundManager.h"
+#include "game/base/state/Constants.h"
+#include "game/level/bullettime/Bullet.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/actors/TovanAnimalDamage.h"
+#include "game/world/weapon/WeaponBehavior.h"
 #include "kit/WeaponRack.h"
 
 #include <gtest/gtest.h>

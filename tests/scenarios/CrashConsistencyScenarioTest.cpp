@@ -4,10 +4,10 @@
 #include "ScenarioPaths.h"
 
 #include "engine/platform/Settings.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/actors/TovanAnimalDamage.h"
 #include "support/TempDir.h"
 
 #include <fcntl.h>

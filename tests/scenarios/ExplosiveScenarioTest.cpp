@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/explosives/ExplosiveObject.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/explosives/ExplosiveObject.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 #include <glm/geometric.hpp>
 

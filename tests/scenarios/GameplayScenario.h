@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/menus/SoundManager.h"
+#include "game/base/sound/SoundManager.h"
 #include "support/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/actors/AnimalBehaviour.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/state/Constants.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/actors/AnimalBehaviour.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "engine/motion/SplineMover.h"
 #include "engine/motion/SplinePath.h"
 #include "engine/render/Camera.h"
-#include "game/characters/CharacterBehaviour.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/characters/CharacterBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,8 @@ TEST_F(Jailbreak, ShotsFromTheFireButtonKillPrisonersAndCountThemWhileTheBreakGo
     ASSERT_NO_FATAL_FAILURE(start("day"));
     const std::vector<engine::Vec3> route = path->worldWaypoints();
     ASSERT_GE(route.size(), 4u);
-    aimWithDrags(game, [this]() -> engine::Transform& { return camera(); }, route[2] + engine::Vec3(0, kBody, 0));
+    aimWithDrags(
+        game, [this]() -> engine::Transform& { return camera(); }, route[2] + engine::Vec3(0, kBody, 0));
     ASSERT_TRUE(level->_animals.empty()) << "aimed before the first break-out";
     float lastBody = 1e9f;
     for (int kill = 0; kill < 2; ++kill) {
@@ -121,7 +122,9 @@ TEST_F(Jailbreak, ShotsFromTheFireButtonKillPrisonersAndCountThemWhileTheBreakGo
         EXPECT_EQ(prisoner->name(), kOrder[static_cast<std::size_t>(kill)]);
         auto* runner = prisoner->getComponent<game::CharacterBehaviour>();
         auto* mover = prisoner->getComponent<engine::SplineMover>();
-        const auto distance = [&] { return glm::length(prisoner->transform().position() - camera().position()); };
+        const auto distance = [&] {
+            return glm::length(prisoner->transform().position() - camera().position());
+        };
         ASSERT_TRUE(game.stepUntil([&] { return distance() < lastBody - 0.7f; }));
         int presses = 0;
         while (!runner->isDead && mover->currentWaypoint() < 4 && presses < 60) {

@@ -14,13 +14,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/SceneLighting.h"
-#include "game/actors/AnimalBehaviour.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/mechanics/LightningStrike.h"
-#include "game/state/Constants.h"
-#include "game/vehicles/Rotate.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/level/mechanics/LightningStrike.h"
+#include "game/world/actors/AnimalBehaviour.h"
+#include "game/world/actors/TovanAnimalDamage.h"
+#include "game/world/vehicles/Rotate.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 

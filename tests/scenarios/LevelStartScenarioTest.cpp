@@ -2,11 +2,11 @@
 #include "support/GameHarness.h"
 
 #include "engine/render/RenderSettings.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
-#include "game/weapon/SliderController.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/SliderController.h"
 #include "kit/WeaponRack.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 #include "GameplayScenario.h"
 #include "MenuScenario.h"
 
-#include "game/gameplay/GamePlayManager.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/AdsUtility.h"
-#include "game/services/LocalAnalytics.h"
-#include "game/services/QuorlAdSdkHelper.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/services/Services.h"
-#include "game/state/Constants.h"
-#include "game/state/SessionManager.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/AdsUtility.h"
+#include "game/base/services/LocalAnalytics.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/services/Services.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/rewards/QuorlAdSdkHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "MenuScenario.h"
 
 #include "engine/ui/Button.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/state/SessionManager.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
 #include "kit/WeaponRack.h"
 
 #include <gtest/gtest.h>

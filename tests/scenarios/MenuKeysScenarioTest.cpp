@@ -4,10 +4,10 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/UiSystem.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/state/SessionManager.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneManager.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/NativeDialogs.h"
-#include "game/services/ServiceOverlay.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/NativeDialogs.h"
+#include "game/base/services/ServiceOverlay.h"
 
 #include <gtest/gtest.h>
 

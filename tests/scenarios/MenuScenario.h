@@ -3,9 +3,9 @@
 #include "support/GameHarness.h"
 
 #include "engine/ui/Button.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/state/Constants.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/state/Constants.h"
 
 #include <string>
 

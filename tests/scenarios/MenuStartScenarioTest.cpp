@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Settings.h"
-#include "game/menus/SoundManager.h"
-#include "game/state/Constants.h"
+#include "game/base/sound/SoundManager.h"
+#include "game/base/state/Constants.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 

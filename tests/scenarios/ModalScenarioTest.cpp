@@ -1,10 +1,10 @@
 #include "MenuScenario.h"
 
-#include "game/services/AdOverlay.h"
-#include "game/services/LocalAdService.h"
-#include "game/services/Modal.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/services/Services.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/LocalAdService.h"
+#include "game/base/services/Modal.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/services/Services.h"
 
 #include <gtest/gtest.h>
 

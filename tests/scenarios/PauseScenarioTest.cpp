@@ -1,13 +1,13 @@
 #include "ScenarioPaths.h"
 #include "support/GameHarness.h"
 
-#include "game/gameplay/GamePlayManager.h"
-#include "game/services/LocalAdService.h"
-#include "game/services/LocalAnalytics.h"
-#include "game/services/Services.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
+#include "game/base/services/LocalAdService.h"
+#include "game/base/services/LocalAnalytics.h"
+#include "game/base/services/Services.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
 
 #include <gtest/gtest.h>
 

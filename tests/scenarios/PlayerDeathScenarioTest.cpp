@@ -5,11 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ScopeOverlay.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
-#include "game/weapon/InputControl.h"
-#include "game/weapon/SliderController.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/look/InputControl.h"
+#include "game/world/weapon/SliderController.h"
 #include "kit/PlayerVitals.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/motion/SplineMover.h"
-#include "game/characters/CharacterBehaviour.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/state/Constants.h"
-#include "game/vehicles/BurstTire.h"
-#include "game/vehicles/SimpleVehicle.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/characters/CharacterBehaviour.h"
+#include "game/world/vehicles/BurstTire.h"
+#include "game/world/vehicles/SimpleVehicle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 #include "ScenarioPaths.h"
 #include "ScreenLayout.h"
 
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelOutcome.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/LocalAdService.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/services/Services.h"
-#include "game/state/Constants.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/LocalAdService.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/services/Services.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelOutcome.h"
 
 #include <gtest/gtest.h>
 

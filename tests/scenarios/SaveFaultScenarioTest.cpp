@@ -2,10 +2,10 @@
 #include "MenuScenario.h"
 
 #include "engine/platform/Settings.h"
-#include "game/services/SaveProblemNotice.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
+#include "game/base/services/SaveProblemNotice.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
 #include "support/TempDir.h"
 #include "support/WriteProtect.h"
 
@@ -186,7 +186,8 @@ TEST(SaveFaultScenario, AnUnwritableSavePlaysOnWithItsDataTellsThePlayerOnceAndS
         EXPECT_FALSE(notice()->showing());
         EXPECT_EQ(readFile(save / "settings.db"), bytes);
 
-        // Once the file can be written again, the next commit (here the mode choice) carries all that was held.
+        // Once the file can be written again, the next commit (here the mode choice) carries all that was
+        // held.
         protect.lift();
         ASSERT_TRUE(game.press(Constants::TAG_BTN_LVLEND_HOME));
         ASSERT_TRUE(game.waitForScene(kMenu));

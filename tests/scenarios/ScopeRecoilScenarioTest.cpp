@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/weapon/SliderController.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/SliderController.h"
 #include "kit/PlayerVitals.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/ServiceOverlay.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/ServiceOverlay.h"
 
 #include <fmt/format.h>
 

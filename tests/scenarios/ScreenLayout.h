@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/UiRect.h"
 #include "engine/render/ImGuiLayer.h"
-#include "engine/ui/UiRect.h"
 
 #include <functional>
 #include <string>

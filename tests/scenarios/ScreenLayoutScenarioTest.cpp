@@ -4,11 +4,11 @@
 #include "ScreenLayout.h"
 
 #include "engine/core/GameObject.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/AdsUtility.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/state/Constants.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/AdsUtility.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
 
 #include <gtest/gtest.h>
 

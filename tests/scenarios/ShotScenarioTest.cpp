@@ -4,13 +4,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/actors/TovanAnimalDamage.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/menus/SoundManager.h"
-#include "game/state/Constants.h"
-#include "game/state/EconomyManager.h"
-#include "game/state/SessionManager.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/sound/SoundManager.h"
+#include "game/base/state/Constants.h"
+#include "game/base/state/EconomyManager.h"
+#include "game/base/state/SessionManager.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/actors/TovanAnimalDamage.h"
+#include "game/world/weapon/WeaponBehavior.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/look/CameraControl.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/look/CameraControl.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/gameplay/LevelScript.h"
-#include "game/vehicles/BurstTire.h"
-#include "game/vehicles/SimpleVehicle.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/level/gameplay/LevelScript.h"
+#include "game/world/vehicles/BurstTire.h"
+#include "game/world/vehicles/SimpleVehicle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "GameplayScenario.h"
 
 #include "engine/anim/Animation.h"
-#include "game/gameplay/GamePlayManager.h"
-#include "game/state/Constants.h"
-#include "game/weapon/WeaponBehavior.h"
+#include "game/base/state/Constants.h"
+#include "game/level/gameplay/GamePlayManager.h"
+#include "game/world/weapon/WeaponBehavior.h"
 #include "kit/WeaponRack.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "game/services/AdOverlay.h"
-#include "game/services/AdsUtility.h"
-#include "game/services/ServiceOverlay.h"
-#include "game/services/Services.h"
-#include "game/state/SessionManager.h"
+#include "game/base/services/AdOverlay.h"
+#include "game/base/services/AdsUtility.h"
+#include "game/base/services/ServiceOverlay.h"
+#include "game/base/services/Services.h"
+#include "game/base/state/SessionManager.h"
 
 #include <cmath>
 #include <stdexcept>

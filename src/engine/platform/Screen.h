@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/ui/UiRect.h"
+#include "engine/core/UiRect.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/HeightField.h"
 
-#include "engine/render/JsonRead.h"
+#include "engine/core/JsonRead.h"
 
 #include <stb_perlin.h>
 

@@ -1,10 +1,10 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/JsonRead.h"
 
 #include <map>
 

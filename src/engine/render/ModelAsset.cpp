@@ -1,11 +1,11 @@
 #include "engine/render/ModelAsset.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/JsonRead.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/Primitive.h"
 
 #include "engine/core/FieldCodec.h"
-#include "engine/render/JsonRead.h"
+#include "engine/core/JsonRead.h"
 
 #include <map>
 

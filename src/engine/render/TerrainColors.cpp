@@ -1,7 +1,7 @@
 #include "engine/render/TerrainColors.h"
 
 #include "engine/core/FieldCodec.h"
-#include "engine/render/JsonRead.h"
+#include "engine/core/JsonRead.h"
 
 #include <algorithm>
 

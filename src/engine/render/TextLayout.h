@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/UiRect.h"
 #include "engine/ui/UiNode.h"
-#include "engine/ui/UiRect.h"
 
 #include <imgui.h>
 

@@ -1,9 +1,9 @@
 #include "engine/render/VectorDrawing.h"
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/render/JsonRead.h"
 
 #include <algorithm>
 #include <map>

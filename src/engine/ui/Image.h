@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/UiRect.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiRect.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
-#include "engine/ui/UiRect.h"
+#include "engine/core/UiRect.h"
 
 #include <array>
 

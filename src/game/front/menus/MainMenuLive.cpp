@@ -1,0 +1,7 @@
+#include "game/front/menus/MainMenuLive.h"
+
+namespace SingleSceneTemplate {
+
+RIDGELINE_COMPONENT(MainMenuLive, "MainMenuLive");
+
+}  // namespace SingleSceneTemplate

@@ -1,0 +1,7 @@
+#include "game/front/menus/Menus.h"
+
+namespace SingleSceneTemplate {
+
+RIDGELINE_COMPONENT(Menus, "Menus");
+
+}  // namespace SingleSceneTemplate

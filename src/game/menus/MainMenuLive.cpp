@@ -1,7 +1,0 @@
-#include "game/menus/MainMenuLive.h"
-
-namespace SingleSceneTemplate {
-
-RIDGELINE_COMPONENT(MainMenuLive, "MainMenuLive");
-
-}  // namespace SingleSceneTemplate

@@ -1,7 +1,0 @@
-#include "game/menus/Menus.h"
-
-namespace SingleSceneTemplate {
-
-RIDGELINE_COMPONENT(Menus, "Menus");
-
-}  // namespace SingleSceneTemplate

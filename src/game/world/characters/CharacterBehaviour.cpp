@@ -1,0 +1,227 @@
+#include "game/world/characters/CharacterBehaviour.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Log.h"
+#include "engine/motion/SplineMover.h"
+#include "game/world/actors/ActorClips.h"
+#include "game/world/actors/ActorMotion.h"
+#include "game/world/actors/TovanCharacterDamage.h"
+#include "game/world/characters/StartFiring.h"
+#include "game/world/explosives/ExplosiveObject.h"
+#include "game/world/vehicles/SimpleVehicle.h"
+
+namespace game {
+
+namespace {
+
+using Anim = CharacterAnimEnum;
+
+// The four open poses are left to the animation player's own default clip.
+bool recordsStateOnly(Anim s) {
+    switch (s) {
+        case Anim::NONE:
+        case Anim::waving_hand:
+        case Anim::signal_transmitting:
+        case Anim::bomb_planting:
+        case Anim::locker_opening:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isIdlePose(Anim s) {
+    switch (s) {
+        case Anim::unarmed_idle_01:
+        case Anim::texting_while_standing:
+        case Anim::Suitcase_idle:
+        case Anim::bomb_planting:
+        case Anim::locker_opening:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Girl_normal_run_inPlace is a jog: it moves at walk speed and counts as walking.
+bool isWalkAtWalkSpeed(Anim s) {
+    return s == Anim::Girl_walk_inPlace || s == Anim::Girl_normal_run_inPlace || s == Anim::walking_inPlace ||
+           s == Anim::Suitcase_walk;
+}
+
+bool isRun(Anim s) {
+    return s == Anim::fast_run_inPlace_Girl || s == Anim::standard_run_inPlace || s == Anim::Suitcase_Run;
+}
+
+}  // namespace
+
+void CharacterBehaviour::awake() {
+    _animationComp = gameObject().getComponent<engine::Animation>();
+    _spMove = gameObject().getComponent<engine::SplineMover>();
+    characterDmgScript = gameObject().getComponent<TovanCharacterDamage>();
+}
+
+void CharacterBehaviour::startCharacterBehaviour() {
+    if (isIdlePose(startAnimState)) startSequence("moveAfterIdle", moveAfterIdle());
+    if (auto* mover = _spMove.get()) mover->setEnabled(true);
+    playAnimation(startAnimState);
+}
+
+engine::Sequence CharacterBehaviour::moveAfterIdle() {
+    co_await engine::waitSeconds(static_cast<float>(timeBeforeWalk));
+    engine::SplineMover* mover = _spMove.get();
+    if (!mover || isDead) co_return;
+    if (!mover->startOnAwake) {
+        mover->startMove();
+        mover->changeSpeed(_walkSpeed);
+    }
+    Anim walk = Anim::walking_inPlace;
+    if (type == CharacterTypeEnum::CIVILIANFEMALE || type == CharacterTypeEnum::POLICE) {
+        walk = Anim::Girl_walk_inPlace;
+    } else if (_currentAnimstate == Anim::Suitcase_idle) {
+        walk = isReadingNewsPaper ? Anim::walking_inPlace_readingNewsPaper : Anim::Suitcase_walk;
+    }
+    playAnimation(walk);
+}
+
+void CharacterBehaviour::onAlert() {
+    if (isDead || isAlerted) return;
+    if (OnCharacterAlert.hasListeners()) OnCharacterAlert.raise(&gameObject());
+    isAlerted = true;
+    stopSequence("moveAfterIdle");
+    startSequence("runAfterALertCR", runAfterALertCR());
+    ActorMotion::showAlert(*this);
+}
+
+engine::Sequence CharacterBehaviour::runAfterALertCR() {
+    co_await engine::waitSeconds(static_cast<float>(timeBeforeRun));
+    run();
+}
+
+void CharacterBehaviour::run() {
+    ActorMotion::breakIntoRun(*this);
+}
+
+void CharacterBehaviour::playAnimation(CharacterAnimEnum animationState) {
+    if (isWalkAtWalkSpeed(animationState)) {
+        isWalking = true;
+        if (auto* mover = _spMove.get()) mover->changeSpeed(_walkSpeed);
+    } else if (animationState == Anim::walking_inPlace_readingNewsPaper) {
+        isWalking = true;
+    } else if (isRun(animationState)) {
+        isRunning = true;
+        if (auto* mover = _spMove.get()) mover->changeSpeed(_runSpeed);
+    }
+    if (!recordsStateOnly(animationState)) playClip(ActorClips::clipName(animationState));
+    if (animationState == Anim::Shoot && isLaserEnemy) {
+        if (auto* laser = startFiringLaser.get()) laser->StartLaser();
+    }
+    _currentAnimstate = animationState;
+}
+
+void CharacterBehaviour::playClip(const std::string& name) {
+    if (!ActorClips::play(_animationComp.get(), name)) DebugLog("no animation player for '" + name + "'");
+}
+
+void CharacterBehaviour::TovanCharacterDamage_onDie(engine::GameObject* characterObj) {
+    if (isDead) return;
+    isDead = true;
+    engine::GameObject& dying = characterObj ? *characterObj : gameObject();
+    if (auto* mover = dying.getComponent<engine::SplineMover>(); mover && mover->isActiveAndEnabled())
+        mover->stop();
+    if (auto* anim = _animationComp.get()) anim->stop();
+    playAnimation(_deathAnimState);
+    if (isOnVehicle) stopVehicle();
+    if (isLaserEnemy) {
+        if (auto* laser = startFiringLaser.get()) laser->TurnOffLaser();
+    }
+    const TovanCharacterDamage* damage = characterDmgScript.get();
+    if (HeadshotKill && !(damage && damage->hitHeadShot)) setOffBomb();
+}
+
+// The vehicle was never hit: its driver's death alone has to bring it to a stop.
+void CharacterBehaviour::stopVehicle() {
+    if (auto* mover = vehicleSM.get()) mover->stop();
+    if (auto* anim = vehicleAnim.get()) anim->play();
+    if (auto* vehicle = vehicleTiresScript.get()) vehicle->isActive = false;
+}
+
+void CharacterBehaviour::setOffBomb() {
+    ExplosiveObject* bomb = explosiveObject.get();
+    if (!bomb) return;
+    bomb->gameObject().setActive(true);
+    bomb->ApplyDamage(kBombDamage);
+    playAnimation(_bombDeathAnimState);
+}
+
+// The argument is the waypoint event's own; the escape is always this character's.
+void CharacterBehaviour::characterEscaped(engine::GameObject* /*character*/) {
+    OnCharacterEscaped.raise(&gameObject());
+}
+
+// An alerted character is fleeing, not finishing its errand.
+void CharacterBehaviour::characterDoneHisWork(engine::GameObject* /*character*/) {
+    if (!isAlerted) OnCharacterEscaped.raise(&gameObject());
+}
+
+void CharacterBehaviour::SlowDown() {
+    const std::string current =
+        recordsStateOnly(_currentAnimstate) ? std::string{} : ActorClips::clipName(_currentAnimstate);
+    ActorClips::slowDown(_animationComp.get(), current, _spMove.get());
+    stopAllSequences();
+}
+
+void CharacterBehaviour::DebugLog(std::string str) {
+    if (debugLog) engine::log::debug(str);
+}
+
+void CharacterBehaviour::reflect(engine::Reflection<CharacterBehaviour>& r) {
+    r.base<CommonCharacterBehaviour>()
+        .field("_walkSpeed", &CharacterBehaviour::_walkSpeed)
+        .field("_runSpeed", &CharacterBehaviour::_runSpeed)
+        .field("timeBeforeWalk", &CharacterBehaviour::timeBeforeWalk)
+        .field("timeBeforeRun", &CharacterBehaviour::timeBeforeRun)
+        .field("isReadingNewsPaper", &CharacterBehaviour::isReadingNewsPaper)
+        .field("isDead", &CharacterBehaviour::isDead)
+        .field("isAlerted", &CharacterBehaviour::isAlerted)
+        .field("isWalking", &CharacterBehaviour::isWalking)
+        .field("isRunning", &CharacterBehaviour::isRunning)
+        .field("isExploded", &CharacterBehaviour::isExploded)
+        .field("characterDmgScript", &CharacterBehaviour::characterDmgScript)
+        .field("_animationComp", &CharacterBehaviour::_animationComp)
+        .field("_spMove", &CharacterBehaviour::_spMove)
+        .field("startAnimState", &CharacterBehaviour::startAnimState)
+        .field("_alertAnimState", &CharacterBehaviour::_alertAnimState)
+        .field("_deathAnimState", &CharacterBehaviour::_deathAnimState)
+        .field("_runAnimState", &CharacterBehaviour::_runAnimState)
+        .field("_currentAnimstate", &CharacterBehaviour::_currentAnimstate)
+        // A component entry's own "type" key names the component: level data writes this field as
+        // "characterType", or as "type" inside the entry's "fields".
+        .field("type", &CharacterBehaviour::type)
+        .field("characterType", &CharacterBehaviour::type)
+        .field("_animationsSeq", &CharacterBehaviour::_animationsSeq)
+        .field("HeadshotKill", &CharacterBehaviour::HeadshotKill)
+        .field("explosiveObject", &CharacterBehaviour::explosiveObject)
+        .field("_bombDeathAnimState", &CharacterBehaviour::_bombDeathAnimState)
+        .field("isOnVehicle", &CharacterBehaviour::isOnVehicle)
+        .field("vehicleAnim", &CharacterBehaviour::vehicleAnim)
+        .field("vehicleSM", &CharacterBehaviour::vehicleSM)
+        .field("vehicleTiresScript", &CharacterBehaviour::vehicleTiresScript)
+        .field("canBeKilled", &CharacterBehaviour::canBeKilled)
+        .field("isLaserEnemy", &CharacterBehaviour::isLaserEnemy)
+        .field("startFiringLaser", &CharacterBehaviour::startFiringLaser)
+        .field("debugLog", &CharacterBehaviour::debugLog)
+        .method("startCharacterBehaviour", &CharacterBehaviour::startCharacterBehaviour)
+        .method("onAlert", &CharacterBehaviour::onAlert)
+        .method("playAnimation", &CharacterBehaviour::playAnimation)
+        .method("run", &CharacterBehaviour::run)
+        .method("TovanCharacterDamage_onDie", &CharacterBehaviour::TovanCharacterDamage_onDie)
+        .method("characterEscaped", &CharacterBehaviour::characterEscaped)
+        .method("characterDoneHisWork", &CharacterBehaviour::characterDoneHisWork)
+        .method("SlowDown", &CharacterBehaviour::SlowDown)
+        .method("DebugLog", &CharacterBehaviour::DebugLog);
+}
+
+RIDGELINE_COMPONENT(CharacterBehaviour, "CharacterBehaviour");
+
+}  // namespace game
