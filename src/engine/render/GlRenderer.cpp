@@ -93,7 +93,7 @@ bool GlRenderer::init(std::string& error) {
         return false;
     }
     if (!sky_.init(error)) return false;
-    if (!flat_.build("flat", shaders::kFlatVertex, shaders::kFlatFragment)) {
+    if (!flat_.build("flat", shaders::kFlatVertex, shaders::kVertexColourFragment)) {
         error = "the flat shader does not build";
         return false;
     }

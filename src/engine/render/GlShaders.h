@@ -13,10 +13,10 @@ extern const char* const kShadowDepthVertex;
 extern const char* const kShadowDepthFragment;
 // The sky dome, sun and stars, drawn on the far plane behind everything.
 extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
 // Flat 2D shapes in pixels: the scope mask and reticle.
 extern const char* const kFlatVertex;
-extern const char* const kFlatFragment;
+// The pixel stage of the sky and of flat shapes: the interpolated vertex colour as it stands.
+extern const char* const kVertexColourFragment;
 // ImGui draw lists.
 extern const char* const kImGuiVertex;
 extern const char* const kImGuiFragment;

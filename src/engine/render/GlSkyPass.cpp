@@ -28,8 +28,8 @@ std::unique_ptr<GlGeometry> upload(const Mesh& m) {
 }  // namespace
 
 bool GlSkyPass::init(std::string& error) {
-    if (!dome_.build("sky dome", shaders::kSkyVertex, shaders::kSkyFragment, "#define DOME 1\n") ||
-        !overlay_.build("sky overlay", shaders::kSkyVertex, shaders::kSkyFragment)) {
+    if (!dome_.build("sky dome", shaders::kSkyVertex, shaders::kVertexColourFragment, "#define DOME 1\n") ||
+        !overlay_.build("sky overlay", shaders::kSkyVertex, shaders::kVertexColourFragment)) {
         error = "the sky shader does not build";
         return false;
     }
