@@ -37,8 +37,7 @@ engine::LayerMask AnimalBehaviour::groundMask() {
 }
 
 void AnimalBehaviour::awake() {
-    _animationComp = gameObject().getComponent<engine::Animation>();
-    _spMove = gameObject().getComponent<engine::SplineMover>();
+    ActorMotion::findParts(*this);
     animalDmgScript = gameObject().getComponent<TovanAnimalDamage>();
 }
 
@@ -49,28 +48,11 @@ void AnimalBehaviour::startAnimalBehaviour() {
 }
 
 engine::Sequence AnimalBehaviour::moveAfterIdle() {
-    co_await engine::waitSeconds(static_cast<float>(timeBeforeWalk));
-    engine::SplineMover* mover = _spMove.get();
-    if (!mover || isDead) co_return;
-    if (!mover->startOnAwake) {
-        mover->startMove();
-        mover->changeSpeed(_walkSpeed);
-    }
-    playAnimation(AnimalAnimEnum::Walk);
+    return ActorMotion::walkAfterIdle(*this, [] { return AnimalAnimEnum::Walk; });
 }
 
 void AnimalBehaviour::onAlert() {
-    if (isDead || isAlerted) return;
-    if (OnAnimalAlert.hasListeners()) OnAnimalAlert.raise(&gameObject());
-    isAlerted = true;
-    stopSequence("moveAfterIdle");
-    startSequence("runAfterALertCR", runAfterALertCR());
-    ActorMotion::showAlert(*this);
-}
-
-engine::Sequence AnimalBehaviour::runAfterALertCR() {
-    co_await engine::waitSeconds(static_cast<float>(timeBeforeRun));
-    run();
+    ActorMotion::alert(*this, OnAnimalAlert);
 }
 
 void AnimalBehaviour::run() {
@@ -95,16 +77,12 @@ void AnimalBehaviour::playAnimation(AnimalAnimEnum animationState) {
 }
 
 void AnimalBehaviour::playClip(const std::string& name) {
-    if (!ActorClips::play(_animationComp.get(), name)) DebugLog("no animation player for '" + name + "'");
+    ActorMotion::playClip(*this, name);
 }
 
 void AnimalBehaviour::TovanAnimalDamage_onDie(engine::GameObject* animalObj) {
-    if (isDead) return;
-    isDead = true;
+    if (!ActorMotion::stopForDeath(*this, animalObj)) return;
     engine::GameObject& dying = animalObj ? *animalObj : gameObject();
-    if (auto* mover = dying.getComponent<engine::SplineMover>(); mover && mover->isActiveAndEnabled())
-        mover->stop();
-    if (auto* anim = _animationComp.get()) anim->stop();
     if (animalType == AnimalType::Flying) {
         if (auto* body = dying.getComponent<engine::Rigidbody>()) {
             body->setKinematic(false);
@@ -170,10 +148,7 @@ void AnimalBehaviour::ReachedEndPoint(std::string temp) {
 }
 
 void AnimalBehaviour::SlowDown() {
-    const std::string current =
-        recordsStateOnly(_currentAnimstate) ? std::string{} : ActorClips::clipName(_currentAnimstate);
-    ActorClips::slowDown(_animationComp.get(), current, _spMove.get());
-    stopAllSequences();
+    ActorMotion::slowDown(*this, recordsStateOnly(_currentAnimstate));
 }
 
 void AnimalBehaviour::DebugLog(std::string str) {

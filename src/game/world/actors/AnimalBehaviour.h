@@ -108,7 +108,6 @@ public:
 
 private:
     engine::Sequence moveAfterIdle();
-    engine::Sequence runAfterALertCR();
     engine::Sequence GroundDetector();
     std::optional<engine::RaycastHit> groundBelow() const;
     void playClip(const std::string& name);

@@ -56,8 +56,7 @@ bool isRun(Anim s) {
 }  // namespace
 
 void CharacterBehaviour::awake() {
-    _animationComp = gameObject().getComponent<engine::Animation>();
-    _spMove = gameObject().getComponent<engine::SplineMover>();
+    ActorMotion::findParts(*this);
     characterDmgScript = gameObject().getComponent<TovanCharacterDamage>();
 }
 
@@ -67,35 +66,22 @@ void CharacterBehaviour::startCharacterBehaviour() {
     playAnimation(startAnimState);
 }
 
+// The walk that ends the idle: women and police walk as women do; a suitcase carrier walks with it or
+// reads a newspaper as it goes.
+CharacterAnimEnum CharacterBehaviour::walkState() const {
+    if (type == CharacterTypeEnum::CIVILIANFEMALE || type == CharacterTypeEnum::POLICE)
+        return Anim::Girl_walk_inPlace;
+    if (_currentAnimstate == Anim::Suitcase_idle)
+        return isReadingNewsPaper ? Anim::walking_inPlace_readingNewsPaper : Anim::Suitcase_walk;
+    return Anim::walking_inPlace;
+}
+
 engine::Sequence CharacterBehaviour::moveAfterIdle() {
-    co_await engine::waitSeconds(static_cast<float>(timeBeforeWalk));
-    engine::SplineMover* mover = _spMove.get();
-    if (!mover || isDead) co_return;
-    if (!mover->startOnAwake) {
-        mover->startMove();
-        mover->changeSpeed(_walkSpeed);
-    }
-    Anim walk = Anim::walking_inPlace;
-    if (type == CharacterTypeEnum::CIVILIANFEMALE || type == CharacterTypeEnum::POLICE) {
-        walk = Anim::Girl_walk_inPlace;
-    } else if (_currentAnimstate == Anim::Suitcase_idle) {
-        walk = isReadingNewsPaper ? Anim::walking_inPlace_readingNewsPaper : Anim::Suitcase_walk;
-    }
-    playAnimation(walk);
+    return ActorMotion::walkAfterIdle(*this, [this] { return walkState(); });
 }
 
 void CharacterBehaviour::onAlert() {
-    if (isDead || isAlerted) return;
-    if (OnCharacterAlert.hasListeners()) OnCharacterAlert.raise(&gameObject());
-    isAlerted = true;
-    stopSequence("moveAfterIdle");
-    startSequence("runAfterALertCR", runAfterALertCR());
-    ActorMotion::showAlert(*this);
-}
-
-engine::Sequence CharacterBehaviour::runAfterALertCR() {
-    co_await engine::waitSeconds(static_cast<float>(timeBeforeRun));
-    run();
+    ActorMotion::alert(*this, OnCharacterAlert);
 }
 
 void CharacterBehaviour::run() {
@@ -120,16 +106,11 @@ void CharacterBehaviour::playAnimation(CharacterAnimEnum animationState) {
 }
 
 void CharacterBehaviour::playClip(const std::string& name) {
-    if (!ActorClips::play(_animationComp.get(), name)) DebugLog("no animation player for '" + name + "'");
+    ActorMotion::playClip(*this, name);
 }
 
 void CharacterBehaviour::TovanCharacterDamage_onDie(engine::GameObject* characterObj) {
-    if (isDead) return;
-    isDead = true;
-    engine::GameObject& dying = characterObj ? *characterObj : gameObject();
-    if (auto* mover = dying.getComponent<engine::SplineMover>(); mover && mover->isActiveAndEnabled())
-        mover->stop();
-    if (auto* anim = _animationComp.get()) anim->stop();
+    if (!ActorMotion::stopForDeath(*this, characterObj)) return;
     playAnimation(_deathAnimState);
     if (isOnVehicle) stopVehicle();
     if (isLaserEnemy) {
@@ -165,10 +146,7 @@ void CharacterBehaviour::characterDoneHisWork(engine::GameObject* /*character*/)
 }
 
 void CharacterBehaviour::SlowDown() {
-    const std::string current =
-        recordsStateOnly(_currentAnimstate) ? std::string{} : ActorClips::clipName(_currentAnimstate);
-    ActorClips::slowDown(_animationComp.get(), current, _spMove.get());
-    stopAllSequences();
+    ActorMotion::slowDown(*this, recordsStateOnly(_currentAnimstate));
 }
 
 void CharacterBehaviour::DebugLog(std::string str) {

@@ -131,8 +131,8 @@ public:
     static void reflect(engine::Reflection<CharacterBehaviour>& r);
 
 private:
+    CharacterAnimEnum walkState() const;
     engine::Sequence moveAfterIdle();
-    engine::Sequence runAfterALertCR();
     void playClip(const std::string& name);
     void stopVehicle();
     void setOffBomb();
