@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetActive.h"
 #include "engine/core/World.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -53,9 +54,7 @@ constexpr std::array<engine::Vec3, 8> kFlightSpots{{{-0.3f, 0.08f, 0.55f},
 constexpr std::array<float, 8> kStopTurns{0.0f, 45.0f, -45.0f, 90.0f, -90.0f, 135.0f, -135.0f, 180.0f};
 constexpr std::array<float, 2> kStopLifts{0.0f, 3.0f};
 
-void setActive(const engine::Ref<engine::GameObject>& obj, bool active) {
-    if (engine::GameObject* o = obj.get()) o->setActive(active);
-}
+using engine::setActive;
 
 void moveTo(engine::GameObject& obj, engine::Vec3 position, float delay, float time) {
     engine::Tweens* tweens = engine::Tweens::of(obj.world());

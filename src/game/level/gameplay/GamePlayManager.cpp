@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetActive.h"
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/RenderSettings.h"
@@ -50,14 +51,7 @@ T* at(const std::vector<engine::Ref<T>>& list, int index) {
                                                                : nullptr;
 }
 
-void setActive(engine::GameObject* obj, bool active) {
-    if (obj) obj->setActive(active);
-}
-
-template <typename C>
-void setActive(const engine::Ref<C>& component, bool active) {
-    if (C* c = component.get()) c->gameObject().setActive(active);
-}
+using engine::setActive;
 
 bool hasTag(const engine::GameObject* obj, const std::string& tag) {
     return obj && obj->tag() == tag;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetActive.h"
 #include "engine/core/World.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/platform/Settings.h"
@@ -38,9 +39,7 @@ std::string levelNumberText() {
     return std::to_string(SessionManager::currentLevelNumber() + 1);
 }
 
-void setActive(const engine::Ref<engine::GameObject>& obj, bool active) {
-    if (engine::GameObject* o = obj.get()) o->setActive(active);
-}
+using engine::setActive;
 
 HostageMechanism* hostageMechanism(LevelScript* level) {
     return level ? level->gameObject().getComponent<HostageMechanism>() : nullptr;

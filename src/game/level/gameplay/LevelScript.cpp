@@ -1,5 +1,6 @@
 #include "game/level/gameplay/LevelScript.h"
 
+#include "engine/core/SetActive.h"
 #include "engine/platform/Settings.h"
 #include "game/base/state/Constants.h"
 #include "game/base/state/SessionManager.h"
@@ -11,9 +12,7 @@ namespace {
 
 using SingleSceneTemplate::Constants;
 
-void setActive(const engine::Ref<engine::GameObject>& obj, bool active) {
-    if (auto* o = obj.get()) o->setActive(active);
-}
+using engine::setActive;
 
 // The object's animal behaviour when it exists and runs, else null.
 template <typename T>

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SetActive.h"
 #include "engine/core/Transform.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/platform/Settings.h"
@@ -28,9 +29,7 @@ struct MeshRange {
 };
 constexpr std::array kShownMeshes{MeshRange{0, 6}, MeshRange{11, 13}};
 
-void setActive(engine::GameObject* obj, bool active) {
-    if (obj) obj->setActive(active);
-}
+using engine::setActive;
 
 }  // namespace
 
