@@ -10,6 +10,7 @@
 #include "kit/NpcGunner.h"
 #include "kit/NpcRoster.h"
 #include "kit/PlayerVitals.h"
+#include "support/EmptyClips.h"
 
 #include <gtest/gtest.h>
 
@@ -102,12 +103,7 @@ TEST_F(NpcKit, ACharacterWithSeveralBodiesFallsAsARagdollAndOneWithoutPlaysItsDe
     for (engine::Rigidbody* bone : bones) EXPECT_FALSE(bone->isKinematic);
 
     engine::GameObject* soldier = world.createObject("Soldier");
-    auto* anim = soldier->addComponent<engine::Animation>();
-    anim->playAutomatically = false;
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Death";
-    clip->length = 1.0f;
-    anim->addClip(clip);
+    engine::Animation* anim = testing_support::addEmptyClips(*soldier, {"Death"});
     auto* health = soldier->addComponent<kit::CharacterHealth>();
     health->deathAnim = "Death";
     health->ApplyDamage(200, {0, 0, 1}, {0, 0, 0}, nullptr, true, false, nullptr, 0);

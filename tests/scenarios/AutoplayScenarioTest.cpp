@@ -1,4 +1,3 @@
-#include "app/DataLocation.h"
 #include "game/base/state/Constants.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
@@ -56,10 +55,6 @@ void PrintTo(const Road& road, std::ostream* os) {
         << (road.fail.empty() ? " complete" : " " + road.fail);
 }
 
-std::string dataDir() {
-    return app::defaultGameDataDir().string();
-}
-
 std::vector<Road> completeRoads() {
     std::vector<Road> roads;
     for (int level = 0; level < kLevels; ++level) {
@@ -98,15 +93,14 @@ class AutoplayRun : public testing::TestWithParam<Road> {};
 
 TEST_P(AutoplayRun, TheBotReachesWhatItSeeksThroughTheOnScreenControls) {
     const Road& road = GetParam();
-    if (GameProcess::binary().empty()) GTEST_SKIP() << "no game binary to run";
+    RIDGELINE_REQUIRE_GAME_BINARY();
     TempDir save;
     // The game's own frame time and seed: a run that fails at them is a fault to find, not to step round.
-    std::vector<std::string> args{"--headless", "--level",    std::to_string(road.level + 1),
-                                  "--mode",     road.mode,    "--autoplay",
-                                  "--report",   "json",       "--save-dir",
-                                  save.str(),   "--data-dir", dataDir()};
+    std::vector<std::string> args{"--headless", "--level", std::to_string(road.level + 1),
+                                  "--mode",     road.mode, "--autoplay",
+                                  "--report",   "json"};
     if (!road.fail.empty()) args.insert(args.end(), {"--fail", road.fail});
-    const GameProcess run = GameProcess::run(args);
+    const GameProcess run = GameProcess::runSaving(args, save.str());
     const auto report = run.report();
     ASSERT_TRUE(report) << run.err;
     // The line that belongs in the test log.
@@ -135,20 +129,19 @@ INSTANTIATE_TEST_SUITE_P(Complete, AutoplayRun, testing::ValuesIn(completeRoads(
 INSTANTIATE_TEST_SUITE_P(Fail, AutoplayRun, testing::ValuesIn(failRoads()), roadName);
 
 TEST(AutoplayCommandLine, AFailHintTheBotCannotSeekIsRefused) {
-    if (GameProcess::binary().empty()) GTEST_SKIP() << "no game binary to run";
+    RIDGELINE_REQUIRE_GAME_BINARY();
     TempDir save;
-    const GameProcess run =
-        GameProcess::run({"--headless", "--level", "1", "--autoplay", "--fail", "INNOCENTKILL", "--save-dir",
-                          save.str(), "--data-dir", dataDir()});
+    const GameProcess run = GameProcess::runSaving(
+        {"--headless", "--level", "1", "--autoplay", "--fail", "INNOCENTKILL"}, save.str());
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("--fail"), std::string::npos) << run.err;
 }
 
 TEST(AutoplayCommandLine, FailWithoutAutoplayIsRefused) {
-    if (GameProcess::binary().empty()) GTEST_SKIP() << "no game binary to run";
+    RIDGELINE_REQUIRE_GAME_BINARY();
     TempDir save;
     const GameProcess run =
-        GameProcess::run({"--headless", "--level", "1", "--fail", "WORK_DONE", "--save-dir", save.str()});
+        GameProcess::runSaving({"--headless", "--level", "1", "--fail", "WORK_DONE"}, save.str());
     EXPECT_EQ(run.exitCode, 64);
     EXPECT_NE(run.err.find("--fail needs --autoplay"), std::string::npos) << run.err;
 }

@@ -1,4 +1,3 @@
-#include "app/DataLocation.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
 
@@ -9,16 +8,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using testing_support::GameProcess;
 using testing_support::TempDir;
-
-std::string dataDir() {
-    return app::defaultGameDataDir().string();
-}
 
 std::string readAll(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -35,41 +31,35 @@ std::string logsIn(const std::filesystem::path& dir) {
     return all;
 }
 
-#define REQUIRE_GAME_BINARY()                                 \
-    if (GameProcess::binary().empty() || dataDir().empty()) { \
-        GTEST_SKIP() << "no game binary or data to run";      \
-    }
-
 TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesReachItsButtons) {
-    REQUIRE_GAME_BINARY();
+    RIDGELINE_REQUIRE_GAME_BINARY();
     TempDir save;
-    GameProcess run = GameProcess::run({"--headless",
-                                        "--level",
-                                        "3",
-                                        "--mode",
-                                        "night",
-                                        "--seconds",
-                                        "8",
-                                        "--press",
-                                        "TAG_BTN_OBJECTIVE_START",
-                                        "--at",
-                                        "1",
-                                        "--press",
-                                        "PauseButton",
-                                        "--at",
-                                        "2",
-                                        "--press",
-                                        "TAG_BTN_PAUSE_RESUME",
-                                        "--at",
-                                        "2.5",
-                                        "--press",
-                                        "FireButton",
-                                        "--at",
-                                        "2.8",
-                                        "--report",
-                                        "json",
-                                        "--save-dir",
-                                        save.str()});
+    GameProcess run = GameProcess::runSaving({"--headless",
+                                              "--level",
+                                              "3",
+                                              "--mode",
+                                              "night",
+                                              "--seconds",
+                                              "8",
+                                              "--press",
+                                              "TAG_BTN_OBJECTIVE_START",
+                                              "--at",
+                                              "1",
+                                              "--press",
+                                              "PauseButton",
+                                              "--at",
+                                              "2",
+                                              "--press",
+                                              "TAG_BTN_PAUSE_RESUME",
+                                              "--at",
+                                              "2.5",
+                                              "--press",
+                                              "FireButton",
+                                              "--at",
+                                              "2.8",
+                                              "--report",
+                                              "json"},
+                                             save.str());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto report = run.report();
     ASSERT_TRUE(report) << run.out;
@@ -95,8 +85,7 @@ TEST(CommandLineScenario, ALevelStartsThroughTheLoadingSceneAndScriptedPressesRe
 
 // The game in a window (SDL's offscreen one under the test environment): none when it cannot open one.
 std::optional<GameProcess> runInWindow(std::vector<std::string> args, const TempDir& save) {
-    args.insert(args.end(), {"--save-dir", save.str(), "--data-dir", dataDir()});
-    GameProcess run = GameProcess::run(args);
+    GameProcess run = GameProcess::runSaving(std::move(args), save.str());
     if (run.exitCode == 2 && run.err.find("no display") != std::string::npos) return std::nullopt;
     return run;
 }
@@ -104,7 +93,7 @@ std::optional<GameProcess> runInWindow(std::vector<std::string> args, const Temp
 constexpr const char* kWindowLogLine = "drawing with";
 
 TEST(CommandLineScenario, TheBotPlaysALevelInAWindowAndTheRunEndsWithItsReport) {
-    REQUIRE_GAME_BINARY();
+    RIDGELINE_REQUIRE_GAME_BINARY();
     TempDir save;
     // Straight into the level: the loading scene's thousands of frames cost llvmpipe dearly at exit.
     const auto run = runInWindow({"--scene", "GamePlayScene", "--level", "1", "--mode", "day", "--autoplay",
@@ -129,7 +118,7 @@ TEST(CommandLineScenario, TheBotPlaysALevelInAWindowAndTheRunEndsWithItsReport) 
 }
 
 TEST(CommandLineScenario, ScriptedPressesInAWindowLeaveTheLevel) {
-    REQUIRE_GAME_BINARY();
+    RIDGELINE_REQUIRE_GAME_BINARY();
     TempDir save;
     const auto run = runInWindow(
         {"--scene", "GamePlayScene",           "--level", "1",   "--mode",   "day",         "--seconds", "3",
@@ -154,7 +143,7 @@ TEST(CommandLineScenario, ScriptedPressesInAWindowLeaveTheLevel) {
 }
 
 TEST(CommandLineScenario, CommandLinesThatCannotWorkAreRefusedWithTheReason) {
-    REQUIRE_GAME_BINARY();
+    RIDGELINE_REQUIRE_GAME_BINARY();
     struct Case {
         std::vector<std::string> args;
         std::string reason;
@@ -171,8 +160,9 @@ TEST(CommandLineScenario, CommandLinesThatCannotWorkAreRefusedWithTheReason) {
 
 // A broken GameData must not stop the game: it says so in the log and level 0 plays on the defaults.
 TEST(CommandLineScenario, AFaultyGameDataIsReportedAndLevelZeroStillPlays) {
-    REQUIRE_GAME_BINARY();
-    const std::string good = readAll(std::filesystem::path(dataDir()) / "GameData.json");
+    RIDGELINE_REQUIRE_GAME_BINARY();
+    const std::string good =
+        readAll(std::filesystem::path(testing_support::shippedDataDir()) / "GameData.json");
     const auto fraction = good.find("\"KillCount\": 1,");
     ASSERT_NE(fraction, std::string::npos);
     std::string fractional = good;
@@ -189,7 +179,8 @@ TEST(CommandLineScenario, AFaultyGameDataIsReportedAndLevelZeroStillPlays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir data, save;
-        std::filesystem::copy(dataDir(), data.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(testing_support::shippedDataDir(), data.path(),
+                              std::filesystem::copy_options::recursive);
         data.write("GameData.json", c.text);
         GameProcess run = GameProcess::run({"--headless", "--level", "1", "--seconds", "9", "--press",
                                             "TAG_BTN_OBJECTIVE_START", "--at", "1", "--report", "json",

@@ -12,6 +12,7 @@
 #include "game/level/gameplay/LevelScript.h"
 #include "game/world/vehicles/BurstTire.h"
 #include "game/world/vehicles/SimpleVehicle.h"
+#include "support/EmptyClips.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,7 @@ protected:
         mover->path = road;
         mover->speed = 0.4f;
         mover->orientToPath = false;
-        auto* anim = car->addComponent<engine::Animation>();
-        anim->playAutomatically = false;
-        engine::AnimationClip clip;
-        clip.name = "Crash";
-        clip.length = 1.0f;
-        anim->addClip(std::make_shared<engine::AnimationClip>(clip));
+        engine::Animation* anim = testing_support::addEmptyClips(*car, {"Crash"});
         vehicle = car->addComponent<game::SimpleVehicle>();
         vehicle->splineMoveObj = mover;
 

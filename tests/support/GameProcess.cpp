@@ -75,6 +75,11 @@ GameProcess GameProcess::run(const std::vector<std::string>& args) {
     return result;
 }
 
+GameProcess GameProcess::runSaving(std::vector<std::string> args, const std::string& saveDir) {
+    args.insert(args.end(), {"--save-dir", saveDir, "--data-dir", shippedDataDir()});
+    return run(args);
+}
+
 std::optional<nlohmann::json> GameProcess::report() const {
     std::istringstream lines(out);
     std::string line, last;

@@ -5,6 +5,7 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "support/InputNames.h"
 #include "support/ShippedData.h"
 #include "support/TempDir.h"
 
@@ -37,43 +38,12 @@ TEST(InputBindings, ShippedFileDefinesEveryNameTheGameReadsWithoutErrors) {
     InputBindings b = InputBindings::load(shippedConfig());
     EXPECT_FALSE(log.contains("input.json")) << log.text();
 
-    std::vector<std::string> buttons = {"Left",
-                                        "Right",
-                                        "Forward",
-                                        "Back",
-                                        "Fire",
-                                        "Reload",
-                                        "Fire Mode",
-                                        "Jump",
-                                        "Crouch",
-                                        "Prone",
-                                        "Sprint",
-                                        "Lean Left",
-                                        "Lean Right",
-                                        "Use",
-                                        "Toggle Camera",
-                                        "Throw Grenade",
-                                        "Melee Attack",
-                                        "Toggle Flashlight",
-                                        "Holster Weapon",
-                                        "Drop Weapon",
-                                        "Bullet Time",
-                                        "Toggle Deadzone Aiming",
-                                        "Help",
-                                        "Main Menu",
-                                        "Pause",
-                                        "Select Next Weapon",
-                                        "Select Previous Weapon",
-                                        "Select Next Grenade"};
-    for (int i = 0; i <= 9; ++i) buttons.push_back("Select Weapon " + std::to_string(i));
-    for (const auto& name : buttons) {
+    for (const auto& name : testing_support::playerButtonNames()) {
         auto it = b.buttons.find(name);
         ASSERT_NE(it, b.buttons.end()) << name;
         EXPECT_FALSE(it->second.empty()) << name;
     }
-    for (const char* name :
-         {"Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y", "Mouse X", "Mouse Y",
-          "Xbox R Trigger", "Xbox Dpad X", "Xbox Dpad Y", "Mouse Scroll Wheel"}) {
+    for (const auto& name : testing_support::playerAxisNames()) {
         EXPECT_TRUE(b.axes.contains(name)) << name;
     }
 }

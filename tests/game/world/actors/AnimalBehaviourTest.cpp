@@ -16,6 +16,7 @@
 #include "game/base/sound/SoundManager.h"
 #include "game/world/actors/AnimalBehaviour.h"
 #include "game/world/actors/TovanAnimalDamage.h"
+#include "support/EmptyClips.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ void hear(engine::GameObject* go) {
     heard().push_back(go);
 }
 
-const char* const kClips[] = {"Idle", "Walk", "Run", "Alert", "Death", "Attack", "Falling"};
+const std::vector<std::string> kClips{"Idle", "Walk", "Run", "Alert", "Death", "Attack", "Falling"};
 
 // An animal as its prefab lays it out, on a straight 100-unit path, with the shipped sound manager
 // listening for its death sounds.
@@ -64,14 +65,8 @@ protected:
         root->setLayer(15);
         root->setTag("Flesh");
         root->addComponent<game::TovanAnimalDamage>();
-        anim = root->addComponent<engine::Animation>();
-        for (const char* name : kClips) {
-            engine::AnimationClip clip;
-            clip.name = name;
-            clip.length = 1.0f;
-            clip.wrapMode = engine::WrapMode::Loop;
-            anim->addClip(std::make_shared<engine::AnimationClip>(clip));
-        }
+        anim = testing_support::addEmptyClips(*root, kClips,
+                                              {.wrap = engine::WrapMode::Loop, .playAutomatically = true});
         root->addComponent<engine::CapsuleCollider>();
         if (type == AnimalType::Flying) {
             body = root->addComponent<engine::Rigidbody>();

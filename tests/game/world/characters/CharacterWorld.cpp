@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/world/actors/TovanCharacterDamage.h"
+#include "support/EmptyClips.h"
 
 #include <memory>
 
@@ -32,16 +33,7 @@ CharacterWorld::~CharacterWorld() {
 }
 
 engine::Animation* CharacterWorld::clips(engine::GameObject* go, const std::vector<std::string>& names) {
-    auto* anim = go->addComponent<engine::Animation>();
-    anim->playAutomatically = false;
-    for (const std::string& name : names) {
-        engine::AnimationClip clip;
-        clip.name = name;
-        clip.length = 1.0f;
-        clip.wrapMode = engine::WrapMode::Loop;
-        anim->addClip(std::make_shared<engine::AnimationClip>(clip));
-    }
-    return anim;
+    return testing_support::addEmptyClips(*go, names, {.wrap = engine::WrapMode::Loop});
 }
 
 CharacterWorld::Character CharacterWorld::character(game::CharacterTypeEnum type, bool withPath,

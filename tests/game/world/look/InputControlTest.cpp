@@ -9,6 +9,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/world/look/InputControl.h"
 #include "kit/PlayerVitals.h"
+#include "support/InputNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,39 +56,10 @@ protected:
 
 TEST(InputConfiguration, BindsEveryNameThePlayerReads) {
     auto bindings = engine::InputBindings::load(engine::InputSystem::configFile());
-    const std::vector<std::string> axes{
-        "Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y", "Mouse X",
-        "Mouse Y",         "Xbox R Trigger",  "Xbox Dpad X",     "Xbox Dpad Y",     "Mouse Scroll Wheel"};
-    std::vector<std::string> buttons{"Left",
-                                     "Right",
-                                     "Forward",
-                                     "Back",
-                                     "Fire",
-                                     "Reload",
-                                     "Fire Mode",
-                                     "Jump",
-                                     "Crouch",
-                                     "Prone",
-                                     "Sprint",
-                                     "Lean Left",
-                                     "Lean Right",
-                                     "Use",
-                                     "Toggle Camera",
-                                     "Throw Grenade",
-                                     "Melee Attack",
-                                     "Toggle Flashlight",
-                                     "Holster Weapon",
-                                     "Drop Weapon",
-                                     "Bullet Time",
-                                     "Toggle Deadzone Aiming",
-                                     "Help",
-                                     "Main Menu",
-                                     "Pause",
-                                     "Select Next Weapon",
-                                     "Select Previous Weapon",
-                                     "Select Next Grenade",
-                                     "Mouse Look"};
-    for (int i = 0; i <= 9; ++i) buttons.push_back("Select Weapon " + std::to_string(i));
+    const std::vector<std::string> axes = testing_support::playerAxisNames();
+    // The controls also read the mouse-look hold.
+    std::vector<std::string> buttons = testing_support::playerButtonNames();
+    buttons.push_back("Mouse Look");
     for (const auto& name : axes) {
         auto it = bindings.axes.find(name);
         ASSERT_NE(it, bindings.axes.end()) << name;

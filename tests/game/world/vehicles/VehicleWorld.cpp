@@ -5,6 +5,7 @@
 #include "engine/motion/MotionModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
+#include "support/EmptyClips.h"
 
 #include <memory>
 #include <string>
@@ -18,16 +19,8 @@ void FakeCharacter::reflect(engine::Reflection<FakeCharacter>& r) {
 
 namespace {
 
-engine::Animation* clips(engine::GameObject* go, std::initializer_list<const char*> names) {
-    auto* anim = go->addComponent<engine::Animation>();
-    anim->playAutomatically = false;
-    for (const char* name : names) {
-        engine::AnimationClip clip;
-        clip.name = name;
-        clip.length = 10.0f;
-        anim->addClip(std::make_shared<engine::AnimationClip>(clip));
-    }
-    return anim;
+engine::Animation* clips(engine::GameObject* go, const std::vector<std::string>& names) {
+    return testing_support::addEmptyClips(*go, names, {.length = 10.0f});
 }
 
 }  // namespace

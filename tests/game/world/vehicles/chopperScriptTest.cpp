@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/world/vehicles/chopperScript.h"
+#include "support/EmptyClips.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +44,7 @@ protected:
         parent->transform().setPosition({4, 2.5f, -3});
         runner = world.createObject("TpcPlayer");
         runner->transform().setParent(&parent->transform(), false);
-        run = runner->addComponent<engine::Animation>();
-        run->playAutomatically = false;
-        engine::AnimationClip clip;
-        clip.name = "Run";
-        clip.length = 3.0f;
-        run->addClip(std::make_shared<engine::AnimationClip>(clip));
+        run = testing_support::addEmptyClips(*runner, {"Run"}, {.length = 3.0f});
         script = heli->addComponent<game::chopperScript>();
         script->chopper.reset(heli);
         script->chopperCamera.reset(camera);
