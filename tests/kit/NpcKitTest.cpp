@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/CharacterHealth.h"
+#include "kit/DamageReceiver.h"
+#include "kit/HitZone.h"
 #include "kit/NpcBrain.h"
 #include "kit/NpcGunner.h"
 #include "kit/NpcRoster.h"
@@ -88,6 +90,27 @@ TEST_F(NpcKit, TheHealthReportsEachHitBeforeItLandsAndDiesOnce) {
     EXPECT_FLOAT_EQ(npc->hits[1].initialHitPoints, 100.0f);
     EXPECT_EQ(npc->deaths, 1);
     EXPECT_FLOAT_EQ(health->hitPoints, 0.0f);
+}
+
+// A zone is a receiver of its own that stands for its character: it scales the blow, passes on who
+// struck and how, and takes no hits once the character has fallen.
+TEST_F(NpcKit, AZoneStandsForItsCharacterThroughTheDamageContract) {
+    TestBrain* npc = brain("Npc", {0, 0, 0}, 1);
+    auto* health = npc->gameObject().addComponent<kit::CharacterHealth>();
+    auto* zone = world.createObject("Chest", &npc->transform())->addComponent<kit::HitZone>();
+    zone->characterHealth = health;
+    zone->damageMultiplier = 0.5f;
+    kit::DamageReceiver& receiver = *zone;
+    EXPECT_EQ(&receiver.wholeBody(), health);
+    receiver.takeHit({.amount = 60, .attackerPosition = {0, 0, -5}, .isExplosion = true});
+    EXPECT_FLOAT_EQ(health->hitPoints, 70.0f);
+    ASSERT_EQ(npc->hits.size(), 1u);
+    EXPECT_TRUE(npc->hits[0].isExplosion);
+    EXPECT_EQ(npc->hits[0].attackerPos, engine::Vec3(0, 0, -5));
+    EXPECT_TRUE(receiver.takesHits());
+    receiver.takeHit({.amount = 200});
+    EXPECT_FALSE(receiver.takesHits());
+    EXPECT_FALSE(health->takesHits());
 }
 
 TEST_F(NpcKit, ACharacterWithSeveralBodiesFallsAsARagdollAndOneWithoutPlaysItsDeathClip) {

@@ -228,6 +228,22 @@ TEST_F(ExplosiveTest, PeopleAndNpcsTakeTheBlast) {
     EXPECT_NEAR(npcHealth->hitPoints, 500.0f - 200.0f * (1.0f - 3.0f / kRadius), 0.5f);
 }
 
+// On the animal layer a blast finds a person's receiver only: the animals themselves are spared.
+TEST_F(ExplosiveTest, OnTheAnimalLayerOnlyAPersonTakesTheBlast) {
+    auto* bomb = explosive("Vest", {0, 0, 0}, 100.0f, engine::LayerMask::of({15}));
+    engine::GameObject* deer = box("Deer", {3, 0, 0}, {0.5f, 1.7f, 0.5f}, 15);
+    auto* animal = deer->addComponent<game::TovanAnimalDamage>();
+    engine::GameObject* man = box("Man", {-3, 0, 0}, {0.5f, 1.7f, 0.5f}, 15);
+    auto* person = man->addComponent<game::TovanCharacterDamage>();
+    person->hitPoints = 300.0f;
+    frame();
+    bomb->ApplyDamage(100.0f);
+    seconds(0.22f);
+    EXPECT_FLOAT_EQ(animal->hitPoints, 100.0f);
+    EXPECT_NEAR(person->hitPoints, 300.0f - 200.0f * (1.0f - 3.0f / kRadius), 0.5f);
+    EXPECT_NE(man->tag(), "Flesh") << "no one is credited with it";
+}
+
 // A carrier's death switches the vest on and damages it in the same frame, before its first frame.
 TEST_F(ExplosiveTest, ABombSetOffAsItIsSwitchedOnStillBlows) {
     engine::GameObject* vestObj = prefab("prefabs/explosives/BombVest");
