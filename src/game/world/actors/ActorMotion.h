@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Sequence.h"
 #include "engine/motion/SplineMover.h"
-#include "game/actors/ActorClips.h"
+#include "game/world/actors/ActorClips.h"
 
 #include <string>
 

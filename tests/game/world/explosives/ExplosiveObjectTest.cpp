@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/actors/TovanAnimalDamage.h"
 #include "game/world/actors/TovanCharacterDamage.h"
 #include "game/world/characters/CharacterBehaviour.h"
 #include "game/world/explosives/ExplosiveObject.h"
