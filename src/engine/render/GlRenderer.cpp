@@ -117,8 +117,12 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     // Clearing a 720p frame is not free on a software rasteriser; skip it when the first camera
-    // paints every pixel anyway (and clears the depth itself).
-    if (cameras.empty() || !paintsOver(*cameras.front(), {0, 0, width, height})) {
+    // paints every pixel anyway (and clears the depth itself). Under the scope the cameras draw only
+    // its square: the clear paints the mask around it, cheaper than shading the mask there.
+    if (scope) {
+        glClearColor(scope->maskColor.r, scope->maskColor.g, scope->maskColor.b, scope->maskColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cameras.empty() || !paintsOver(*cameras.front(), {0, 0, width, height})) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -390,7 +394,8 @@ void GlRenderer::drawStream(const Material& material, const SceneLighting& light
 void GlRenderer::drawScope(const ScopeOverlay& scope, int width, int height, FrameStats& stats) {
     streamVertices_.clear();
     streamIndices_.clear();
-    ScopeGeometry::build(scope, width, height, streamVertices_, streamIndices_);
+    ScopeGeometry::build(scope, width, height, streamVertices_, streamIndices_,
+                         ScopeGeometry::Reach::ClearSquare);
     stream_->upload(streamVertices_, streamIndices_, true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -36,17 +36,23 @@ ScopeGeometry::Square ScopeGeometry::clearSquare(const ScopeOverlay& scope, int 
 }
 
 void ScopeGeometry::build(const ScopeOverlay& scope, int width, int height, std::vector<Vertex>& vertices,
-                          std::vector<std::uint32_t>& indices) {
+                          std::vector<std::uint32_t>& indices, Reach reach) {
     auto w = static_cast<float>(width), h = static_cast<float>(height);
     Vec2 c(w * 0.5f, h * 0.5f);
     float r = radiusPixels(scope, width, height);
     Vec4 mask = toVec4(scope.maskColor);
 
     // Outside the circle's square: four plain bands.
-    quad(vertices, indices, {0, 0}, {w, c.y - r}, mask);
-    quad(vertices, indices, {0, c.y + r}, {w, h}, mask);
-    quad(vertices, indices, {0, c.y - r}, {c.x - r, c.y + r}, mask);
-    quad(vertices, indices, {c.x + r, c.y - r}, {w, c.y + r}, mask);
+    Vec2 lo(0), hi(w, h);
+    if (reach == Reach::ClearSquare) {
+        Square sq = clearSquare(scope, width, height);
+        lo = Vec2(static_cast<float>(sq.x), static_cast<float>(sq.y));
+        hi = lo + Vec2(static_cast<float>(sq.size));
+    }
+    quad(vertices, indices, lo, {hi.x, c.y - r}, mask);
+    quad(vertices, indices, {lo.x, c.y + r}, hi, mask);
+    quad(vertices, indices, {lo.x, c.y - r}, {c.x - r, c.y + r}, mask);
+    quad(vertices, indices, {c.x + r, c.y - r}, {hi.x, c.y + r}, mask);
 
     // Inside the square: rays from the centre cut circle-to-square quads; the corners are rays too,
     // so each piece of the square's edge between two rays is straight.

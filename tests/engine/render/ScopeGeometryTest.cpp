@@ -50,6 +50,16 @@ TEST(ScopeGeometry, MaskCoversAllButTheCircleAndTheReticleCrossesIt) {
     for (const Probe& p : probes) EXPECT_EQ(covered(v, idx, p.at), p.masked) << p.where;
     for (const Vertex& vx : v) EXPECT_EQ(vx.color.a, 1.0f);  // opaque: nothing to blend
 
+    // Reaching only to the clear square (the rest of the screen is cleared to the mask colour).
+    v.clear();
+    idx.clear();
+    ScopeGeometry::build(*scope, w, h, v, idx, ScopeGeometry::Reach::ClearSquare);
+    for (const Probe& p : probes) {
+        bool outsideSquare = std::abs(p.at.x - c.x) > r + 2 || std::abs(p.at.y - c.y) > r + 2;
+        EXPECT_EQ(covered(v, idx, p.at), p.masked && !outsideSquare) << p.where;
+    }
+    EXPECT_TRUE(covered(v, idx, c + Vec2(r + 0.5f, 0.2f * r))) << "the rim of the square is still masked";
+
     ScopeGeometry::Square sq = ScopeGeometry::clearSquare(*scope, w, h);
     EXPECT_LE(sq.x, c.x - r);
     EXPECT_LE(sq.y, c.y - r);
