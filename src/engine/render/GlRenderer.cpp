@@ -143,8 +143,7 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
                          FrameStats& stats) {
     opaque_.clear();
     transparent_.clear();
-    rangeCounts_.clear();
-    rangeOffsets_.clear();
+    runs_.clear();
     Vec3 camPos = camera.transform().position();
     auto planes = frustumPlanes(cullViewProj);
     for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
@@ -168,10 +167,14 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
                   c,
                   radius};
         // A merged mesh across the edge of the view draws only its pieces in view.
-        if (!mesh->pieces().empty() && !sphereInside(planes, c, radius) &&
-            !selectPieces(*mesh, item, glm::abs(mr->transform().lossyScale()), planes)) {
-            ++stats.renderersCulled;
-            continue;
+        if (!mesh->pieces().empty() && !sphereInside(planes, c, radius)) {
+            item.pieces = runs_.select(*mesh, item.model, glm::abs(mr->transform().lossyScale()),
+                                       [&](const Vec3& at, float r) { return sphereVisible(planes, at, r); });
+            if (item.pieces.count == 0) {
+                ++stats.renderersCulled;
+                continue;
+            }
+            item.triangles = item.pieces.triangles;
         }
         float distance = glm::length(c - camPos);
         if (m->transparent()) {
@@ -188,28 +191,6 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
               [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
-}
-
-bool GlRenderer::selectPieces(const Mesh& mesh, Item& item, const Vec3& scale, const FrustumPlanes& planes) {
-    float grow = std::max({scale.x, scale.y, scale.z});
-    item.firstRange = static_cast<std::uint32_t>(rangeCounts_.size());
-    item.triangles = 0;
-    std::uint32_t end = 0;
-    for (const Mesh::Piece& p : mesh.pieces()) {
-        if (!sphereVisible(planes, Vec3(item.model * Vec4(p.center, 1)), p.radius * grow)) continue;
-        // Neighbouring pieces in view join into one run.
-        if (item.rangeCount > 0 && end == p.firstIndex) {
-            rangeCounts_.back() += static_cast<GLsizei>(p.indexCount);
-        } else {
-            rangeCounts_.push_back(static_cast<GLsizei>(p.indexCount));
-            rangeOffsets_.push_back(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(p.firstIndex) *
-                                                                  sizeof(std::uint32_t)));
-            ++item.rangeCount;
-        }
-        end = p.firstIndex + p.indexCount;
-        item.triangles += p.indexCount / 3;
-    }
-    return item.rangeCount > 0;
 }
 
 void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats) {
@@ -252,9 +233,8 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
     }
     // A mirrored object turns its faces inside out; flip the winding rule for it.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    if (item.rangeCount > 0) {
-        item.geometry->drawRanges(&rangeCounts_[item.firstRange], &rangeOffsets_[item.firstRange],
-                                  static_cast<GLsizei>(item.rangeCount));
+    if (item.pieces.count > 0) {
+        runs_.draw(*item.geometry, item.pieces);
     } else {
         item.geometry->draw();
     }

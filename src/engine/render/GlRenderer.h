@@ -3,16 +3,15 @@
 #include "engine/core/Math.h"
 #include "engine/render/FrameImage.h"
 #include "engine/render/FrameStats.h"
-#include "engine/render/Frustum.h"
 #include "engine/render/GlGeometry.h"
 #include "engine/render/GlMeshCache.h"
+#include "engine/render/GlPieceRuns.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShadowPass.h"
 #include "engine/render/GlSkyPass.h"
 #include "engine/render/GlSurfaceShaders.h"
 #include "engine/render/GlTextureCache.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +21,6 @@ namespace engine {
 
 class Camera;
 class Material;
-class Mesh;
 class RenderRegistry;
 class ScopeOverlay;
 struct SceneLighting;
@@ -51,18 +49,14 @@ private:
         float distance;
         std::int64_t triangles;
         Vec3 center{0};
-        float radius = -1;  // negative: no bounds (streamed geometry)
-        // Above 0: only these runs of the frame's ranges are drawn (the pieces in view).
-        std::uint32_t firstRange = 0;
-        std::uint32_t rangeCount = 0;
+        float radius = -1;         // negative: no bounds (streamed geometry)
+        GlPieceRuns::Span pieces{};  // of a merged mesh across the edge of the view: the pieces in it
     };
 
     void drawCamera(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
                     const ScopeOverlay* scope, int width, int height, FrameStats& stats);
     void collect(const Camera& camera, const Mat4& cullViewProj, const RenderRegistry& registry,
                  FrameStats& stats);
-    // Picks the pieces of a merged mesh that are in view into `item`; false when none is.
-    bool selectPieces(const Mesh& mesh, Item& item, const Vec3& scale, const FrustumPlanes& planes);
     void drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats);
     // Draws the camera's shadow map and binds it for the surface shaders; an empty one when it has none.
     GlSurfaceShaders::Shadow prepareShadows(const Camera& camera, const RenderRegistry& registry,
@@ -84,8 +78,7 @@ private:
     std::vector<Vertex> streamVertices_;
     std::vector<std::uint32_t> streamIndices_;
     std::vector<Item> opaque_, transparent_;
-    std::vector<GLsizei> rangeCounts_;
-    std::vector<const void*> rangeOffsets_;
+    GlPieceRuns runs_;
     std::uint64_t frame_ = 0;
 };
 

@@ -132,25 +132,38 @@ bool GlShadowPass::render(const Camera& camera, const RenderRegistry& registry, 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.use();
+    runs_.clear();
     const GLint mvp = depth_.uniform("uLightMvp");
     for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
         if (!mr->castShadows || !mr->isActiveAndEnabled()) continue;
         if (!camera.cullingMask.contains(mr->gameObject().layer())) continue;
         const auto& mesh = mr->mesh();
         if (!mesh || mesh->empty() || mr->sharedMaterial()->transparent()) continue;
-        const Vec3 c = mr->worldBoundsCenter();
-        const float r = mr->worldBoundsRadius();
-        if (r < smallest || !sphereInBox(fit_.viewProj, c, r) ||
-            !shadowFallsInView(view, c, r, awayFromLight))
-            continue;
+        auto casts = [&](const Vec3& c, float r) {
+            return r >= smallest && sphereInBox(fit_.viewProj, c, r) &&
+                   shadowFallsInView(view, c, r, awayFromLight);
+        };
+        if (!casts(mr->worldBoundsCenter(), mr->worldBoundsRadius())) continue;
         const GlGeometry* g = meshes.get(mesh);
         if (!g) continue;
-        Mat4 m = fit_.viewProj * mr->transform().localToWorldMatrix();
+        const Mat4 model = mr->transform().localToWorldMatrix();
+        // Of a merged mesh only the pieces whose shadow can show.
+        GlPieceRuns::Span pieces;
+        if (!mesh->pieces().empty()) {
+            pieces = runs_.select(*mesh, model, glm::abs(mr->transform().lossyScale()), casts);
+            if (pieces.count == 0) continue;
+        }
+        Mat4 m = fit_.viewProj * model;
         glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
-        g->draw();
+        if (pieces.count > 0) {
+            runs_.draw(*g, pieces);
+        } else {
+            g->draw();
+        }
         ++stats.drawCalls;
         ++stats.shadowCasters;
-        stats.triangles += static_cast<std::int64_t>(mesh->triangleCount());
+        stats.triangles +=
+            pieces.count > 0 ? pieces.triangles : static_cast<std::int64_t>(mesh->triangleCount());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

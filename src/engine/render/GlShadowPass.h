@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GlPieceRuns.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/ShadowFit.h"
@@ -50,6 +51,7 @@ private:
     int size_ = 0;
     Settings settings_;
     ShadowFit fit_;
+    GlPieceRuns runs_;
 };
 
 }  // namespace engine
