@@ -61,11 +61,6 @@ engine::Transform* findNamed(engine::Transform& t, const std::string& name) {
     return nullptr;
 }
 
-template <typename T>
-void collect(engine::Transform& t, std::vector<T*>& out) {
-    for (T* c : t.gameObject().getComponents<T>()) out.push_back(c);
-    for (engine::Transform* child : t.children()) collect(*child, out);
-}
 // Each animal prefab as a level places it.
 class AnimalWorld : public PrefabWorld {
 protected:
@@ -74,18 +69,8 @@ protected:
     static engine::Transform& body(engine::GameObject* root) { return *rig(root).find("Body"); }
 };
 
-class AnimalPrefab : public AnimalWorld, public ::testing::WithParamInterface<AnimalCase> {
+class AnimalPrefab : public LoadedPrefab<AnimalWorld, game::AnimalBehaviour, AnimalCase> {
 protected:
-    void SetUp() override {
-        errors = engine::log::errorCount();
-        root = load(GetParam().name);
-        ASSERT_NE(root, nullptr);
-        animation = root->getComponent<engine::Animation>();
-        behaviour = root->getComponent<game::AnimalBehaviour>();
-        ASSERT_NE(animation, nullptr);
-        ASSERT_NE(behaviour, nullptr);
-    }
-
     // Every clip the behaviour can ask for: its own states, the walk after the idle delay, and the
     // attack and fall that the controller and the death of a bird play.
     std::vector<std::string> wantedClips() const {
@@ -102,11 +87,6 @@ protected:
         if (GetParam().attacks) names.push_back("Attack");
         return names;
     }
-
-    std::size_t errors = 0;
-    engine::GameObject* root = nullptr;
-    engine::Animation* animation = nullptr;
-    game::AnimalBehaviour* behaviour = nullptr;
 };
 
 TEST_P(AnimalPrefab, RootAndRigFollowTheTargetLayout) {

@@ -98,12 +98,6 @@ float angleBetween(const engine::Quat& a, const engine::Quat& b) {
     return glm::degrees(2.0f * std::acos(d));
 }
 
-template <typename T>
-void collect(engine::Transform& t, std::vector<T*>& out) {
-    for (T* c : t.gameObject().getComponents<T>()) out.push_back(c);
-    for (engine::Transform* child : t.children()) collect(*child, out);
-}
-
 void collectObjects(engine::Transform& t, std::vector<engine::GameObject*>& out) {
     out.push_back(&t.gameObject());
     for (engine::Transform* child : t.children()) collectObjects(*child, out);
@@ -150,18 +144,8 @@ protected:
     static engine::Transform& hips(engine::GameObject* root) { return at(root, "Rig/Hips"); }
 };
 
-class CharacterPrefab : public CharacterWorld, public ::testing::WithParamInterface<CharacterCase> {
+class CharacterPrefab : public LoadedPrefab<CharacterWorld, game::CharacterBehaviour, CharacterCase> {
 protected:
-    void SetUp() override {
-        errors = engine::log::errorCount();
-        root = load(GetParam().name);
-        ASSERT_NE(root, nullptr);
-        animation = root->getComponent<engine::Animation>();
-        behaviour = root->getComponent<game::CharacterBehaviour>();
-        ASSERT_NE(animation, nullptr);
-        ASSERT_NE(behaviour, nullptr);
-    }
-
     // The states its behaviour plays: its own, and the walk its idle turns into after the wait.
     std::vector<CharacterAnimEnum> namedStates() const {
         std::vector<CharacterAnimEnum> s = {behaviour->startAnimState, behaviour->_alertAnimState,
@@ -176,11 +160,6 @@ protected:
         if (behaviour->HeadshotKill) s.push_back(behaviour->_bombDeathAnimState);
         return s;
     }
-
-    std::size_t errors = 0;
-    engine::GameObject* root = nullptr;
-    engine::Animation* animation = nullptr;
-    game::CharacterBehaviour* behaviour = nullptr;
 };
 
 TEST_P(CharacterPrefab, RootAndRigFollowTheCharacterLayout) {

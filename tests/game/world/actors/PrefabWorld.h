@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace actors_test {
 
@@ -24,6 +30,34 @@ protected:
 
 private:
     std::string folder_;
+};
+
+// Every component of type T on `t` and below it, depth first.
+template <typename T>
+void collect(engine::Transform& t, std::vector<T*>& out) {
+    for (T* c : t.gameObject().getComponents<T>()) out.push_back(c);
+    for (engine::Transform* child : t.children()) collect(*child, out);
+}
+
+// One shipped prefab per case of a table (`Case::name`), loaded in `World` with its animation player and
+// its behaviour, and the error count from before it loaded.
+template <typename World, typename Behaviour, typename Case>
+class LoadedPrefab : public World, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        errors = engine::log::errorCount();
+        root = this->load(this->GetParam().name);
+        ASSERT_NE(root, nullptr);
+        animation = root->template getComponent<engine::Animation>();
+        behaviour = root->template getComponent<Behaviour>();
+        ASSERT_NE(animation, nullptr);
+        ASSERT_NE(behaviour, nullptr);
+    }
+
+    std::size_t errors = 0;
+    engine::GameObject* root = nullptr;
+    engine::Animation* animation = nullptr;
+    Behaviour* behaviour = nullptr;
 };
 
 }  // namespace actors_test
