@@ -60,7 +60,9 @@ TEST(LevelStartScenario, Level4InSnowShowsItsObjectiveThenStartsUnderTheSnowSky)
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->skyMaterial, gpm->_snowSkyBox);
     EXPECT_NE(sky->skyMaterial, nullptr);
-    expectColor(sky->ambientLight, kDayAmbient);
+    // Snow's own ambient, lower than the day's and cold: the snow keeps its relief under the sun.
+    EXPECT_LT(sky->ambientLight.r, kDayAmbient.r * 0.7f);
+    EXPECT_GT(sky->ambientLight.b, sky->ambientLight.r);
 
     ASSERT_TRUE(game.press(Constants::TAG_BTN_OBJECTIVE_START));
     EXPECT_FALSE(game.isActive(kObjective));

@@ -69,6 +69,10 @@ def prefab(name, animal, rig):
         {"type": "CapsuleCollider", "radius": body["radius"], "height": body["height"], "direction": 2,
          "center": body["center"]},
     ]
+    if animal["behaviour"]["animalType"] != "Flying":
+        # The dark patch under its feet when the sun casts no shadows: the body's length along, a little
+        # more than its width across.
+        comps.append({"type": "ContactShadow", "size": [round(body["radius"] * 3.2, 3), round(body["height"] * 1.05, 3)]})
     if animal["behaviour"]["animalType"] == "Flying":
         # Kinematic while it flies its path; the death handler lets it fall. Upright, so the ground
         # test that looks straight down finds the ground.

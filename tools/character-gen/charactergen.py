@@ -72,6 +72,8 @@ def prefab(name, character, clip_names):
          "playAutomatically": True},
         {"type": "CapsuleCollider", "radius": body["radius"], "height": body["height"], "direction": 1,
          "center": body["center"]},
+        # The dark patch under the feet when the sun casts no shadows.
+        {"type": "ContactShadow", "size": [round(body["radius"] * 3.6, 3), round(body["radius"] * 3.0, 3)]},
     ]
     rig = character["rig"].build().to_object()
     for who, prop in HIDDEN_PROPS:

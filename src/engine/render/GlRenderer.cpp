@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/BillboardGeometry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadow.h"
+#include "engine/render/ContactShadowGeometry.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
@@ -14,6 +16,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/ScopeGeometry.h"
 #include "engine/render/ScopeOverlay.h"
+#include "engine/render/Terrain.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -98,6 +101,9 @@ bool GlRenderer::init(std::string& error) {
         return false;
     }
     stream_ = std::make_unique<GlGeometry>();
+    contactMaterial_ = std::make_shared<Material>();
+    contactMaterial_->shader = ShaderKind::Unlit;
+    contactMaterial_->blend = BlendMode::Alpha;
     return true;
 }
 
@@ -177,6 +183,7 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
             item.triangles = item.pieces.triangles;
         }
         float distance = glm::length(c - camPos);
+        item.snow = snowLayers_.contains(mr->gameObject().layer());
         if (m->transparent()) {
             item.distance = distance;
             transparent_.push_back(item);
@@ -308,6 +315,7 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
     }
 
     Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
+    snowLayers_ = lighting.snowLayers;
     collect(camera, narrowedTo(viewProj, vp, {sx0, sy0, sx1 - sx0, sy1 - sy0}), registry, stats);
     surfaces_.beginCamera(viewProj, camera.transform().position(), lighting, shadow);
 
@@ -317,7 +325,10 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    for (const Item& item : opaque_) drawItem(item, lighting, stats);
+    for (const Item& item : opaque_) {
+        surfaces_.setSnow(item.snow);
+        drawItem(item, lighting, stats);
+    }
     glFrontFace(GL_CW);
 
     // After the opaque pass the depth test leaves the sky only the pixels nothing covers.
@@ -330,6 +341,7 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
     surfaces_.setSnow(false);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    if (camera.shadows && shadowFlags_ == 0) drawContactShadows(camera, registry, lighting, stats);
     for (const Item& item : transparent_) drawItem(item, lighting, stats);
     drawStreams(camera, registry, lighting, stats);
     glDepthMask(GL_TRUE);
@@ -369,6 +381,23 @@ void GlRenderer::drawStream(const Material& material, const SceneLighting& light
     Item item{stream_.get(), &material, Mat4(1), 0, static_cast<std::int64_t>(streamIndices_.size() / 3)};
     drawItem(item, lighting, stats);
     glDepthMask(GL_FALSE);
+}
+
+void GlRenderer::drawContactShadows(const Camera& camera, const RenderRegistry& registry,
+                                    const SceneLighting& lighting, FrameStats& stats) {
+    contactShadows_.clear();
+    for (ContactShadow* s : registry.all<ContactShadow>()) {
+        if (camera.cullingMask.contains(s->gameObject().layer())) contactShadows_.push_back(s);
+    }
+    if (contactShadows_.empty()) return;
+    streamVertices_.clear();
+    streamIndices_.clear();
+    ContactShadowGeometry::build(contactShadows_, registry.all<Terrain>(), streamVertices_, streamIndices_);
+    // Pulled towards the camera: the patch lies just above the ground it darkens.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    drawStream(*contactMaterial_, lighting, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlRenderer::drawScope(const ScopeOverlay& scope, int width, int height, FrameStats& stats) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/render/FrameImage.h"
 #include "engine/render/FrameStats.h"
@@ -20,6 +21,7 @@
 namespace engine {
 
 class Camera;
+class ContactShadow;
 class Material;
 class RenderRegistry;
 class ScopeOverlay;
@@ -49,8 +51,9 @@ private:
         float distance;
         std::int64_t triangles;
         Vec3 center{0};
-        float radius = -1;         // negative: no bounds (streamed geometry)
+        float radius = -1;           // negative: no bounds (streamed geometry)
         GlPieceRuns::Span pieces{};  // of a merged mesh across the edge of the view: the pieces in it
+        bool snow = false;           // the scene's snow covers its upward faces
     };
 
     void drawCamera(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
@@ -64,13 +67,19 @@ private:
     void drawStreams(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
                      FrameStats& stats);
     void drawStream(const Material& material, const SceneLighting& lighting, FrameStats& stats);
+    // The dark patches under actors, for views without the sun's shadows.
+    void drawContactShadows(const Camera& camera, const RenderRegistry& registry,
+                            const SceneLighting& lighting, FrameStats& stats);
     void drawScope(const ScopeOverlay& scope, int width, int height, FrameStats& stats);
 
     GlSurfaceShaders surfaces_;
     GlSkyPass sky_;
     GlShadowPass shadows_;
+    std::shared_ptr<Material> contactMaterial_;
+    std::vector<ContactShadow*> contactShadows_;
     unsigned shadowFlags_ = 0;  // the surface variant flags of shadowed items for this camera
     float shadowDistance_ = 0;
+    LayerMask snowLayers_ = LayerMask::all();  // the frame's, for collect()
     GlProgram flat_;
     GlMeshCache meshes_;
     GlTextureCache textures_;

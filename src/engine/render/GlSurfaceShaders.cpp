@@ -35,10 +35,7 @@ void GlSurfaceShaders::beginCamera(const Mat4& viewProj, const Vec3& cameraPos, 
 }
 
 void GlSurfaceShaders::setSnow(bool on) {
-    if (snow_ == on) return;
     snow_ = on;
-    // Every variant sends its uniforms again on next use.
-    ++camera_;
 }
 
 GlSurfaceShaders::Variant* GlSurfaceShaders::build(unsigned flags) {
@@ -93,9 +90,15 @@ const GlSurfaceShaders::Uniforms* GlSurfaceShaders::use(unsigned flags) {
         v->program.use();
         current_ = v;
     }
+    // Built ahead of the first camera: nothing to send yet.
+    if (!lighting_) return &v->u;
     if (v->boundCamera != camera_) {
         upload(*v, flags);
         v->boundCamera = camera_;
+    } else if ((flags & kLit) && v->boundSnow != snow_) {
+        Vec4 snow = snow_ ? lighting_->snow : Vec4(0);
+        glUniform4fv(v->u.snow, 1, glm::value_ptr(snow));
+        v->boundSnow = snow_;
     }
     return &v->u;
 }
@@ -119,6 +122,7 @@ void GlSurfaceShaders::upload(Variant& v, unsigned flags) {
     glUniform3fv(u.dirColor, SceneLighting::kMaxDirectional, glm::value_ptr(l.dirColor[0]));
     Vec4 snow = snow_ ? l.snow : Vec4(0);
     glUniform4fv(u.snow, 1, glm::value_ptr(snow));
+    v.boundSnow = snow_;
     if (flags & kShadow) {
         glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow_.textureMatrix));
         float fadeLength = std::max(0.01f, shadow_.fadeEnd - shadow_.fadeStart);

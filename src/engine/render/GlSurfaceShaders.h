@@ -32,7 +32,7 @@ public:
             spotDir, texture, shadowMatrix, shadowFade, shadowMap, shadowTexel;
     };
 
-    // Camera state for the variants used from now on; snow can be switched off for later passes.
+    // Camera state for the variants used from now on; snow can be switched off per draw.
     void beginCamera(const Mat4& viewProj, const Vec3& cameraPos, const SceneLighting& lighting,
                      const Shadow& shadow);
     void setSnow(bool on);
@@ -48,6 +48,7 @@ private:
         GlProgram program;
         Uniforms u{};
         std::uint64_t boundCamera = 0;
+        bool boundSnow = false;
         bool failed = false;
     };
     Variant* build(unsigned flags);

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/AtmosphereOverride.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,6 +30,7 @@ RenderSystem& installRender(World& world, RenderOptions options) {
     types.add<ScopeOverlay>("ScopeOverlay");
     types.add<ModelInstance>("ModelInstance");
     types.add<Terrain>("Terrain");
+    types.add<ContactShadow>("ContactShadow");
     types.add<StaticBatch>("StaticBatch");
     if (auto* existing = world.system<RenderSystem>()) return *existing;
     return world.addSystem<RenderSystem>(options);

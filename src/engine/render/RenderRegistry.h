@@ -15,6 +15,8 @@ class LineRenderer;
 class ScopeOverlay;
 class RenderSettings;
 class AtmosphereOverride;
+class ContactShadow;
+class Terrain;
 
 // The drawable components that are active and enabled, in the order they were enabled. Components
 // enlist in onEnable and leave in onDisable, so a frame never walks the whole scene.
@@ -45,7 +47,8 @@ private:
 
     std::tuple<std::vector<Camera*>, std::vector<MeshRenderer*>, std::vector<Light*>,
                std::vector<ParticleSystem*>, std::vector<LineRenderer*>, std::vector<ScopeOverlay*>,
-               std::vector<RenderSettings*>, std::vector<AtmosphereOverride*>>
+               std::vector<RenderSettings*>, std::vector<AtmosphereOverride*>, std::vector<ContactShadow*>,
+               std::vector<Terrain*>>
         lists_;
 };
 

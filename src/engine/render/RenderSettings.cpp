@@ -66,6 +66,7 @@ void RenderSettings::reflect(Reflection<RenderSettings>& r) {
         .field("fogDensity", &RenderSettings::fogDensity)
         .field("snowCover", &RenderSettings::snowCover)
         .field("snowColor", &RenderSettings::snowColor)
+        .field("snowLayers", &RenderSettings::snowLayers)
         .field("sun", &RenderSettings::sun)
         .field("environment", &RenderSettings::environment);
 }

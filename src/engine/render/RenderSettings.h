@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Light.h"
@@ -27,6 +28,7 @@ public:
     float fogDensity = 0.01f;  // exp(-density * distance)
     float snowCover = 0;       // 0..1: how white the upward faces turn
     Color snowColor{0.93f, 0.95f, 0.98f, 1};
+    LayerMask snowLayers = LayerMask::all();  // the layers whose upward faces the snow covers
     Ref<Light> sun;           // gives the sky its sun; the brightest directional light when unset
     std::string environment;  // a preset of data/sky.json applied on wake
 

@@ -28,6 +28,7 @@ SceneLighting SceneLighting::gather(const RenderRegistry& registry) {
             s.fogDensity = std::max(0.0f, rs.fogDensity);
         }
         s.snow = Vec4(rgb(rs.snowColor), std::clamp(rs.snowCover, 0.0f, 1.0f));
+        s.snowLayers = rs.snowLayers;
         s.sky = rs.skyMaterial.get();
         s.sun = rs.sun.get();
     }

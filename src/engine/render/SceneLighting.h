@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 
 #include <vector>
@@ -20,6 +21,7 @@ struct SceneLighting {
     Vec3 fogColor{0};
     float fogDensity = 0;  // 0: no fog
     Vec4 snow{0};          // colour, amount
+    LayerMask snowLayers = LayerMask::all();
     int dirCount = 0;
     Vec3 dirToLight[kMaxDirectional]{};
     Vec3 dirColor[kMaxDirectional]{};

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderCodecs.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <string>
 
@@ -56,6 +57,14 @@ void Terrain::awake() {
             place(renderer ? renderer : go->addComponent<MeshRenderer>(), x, z);
         }
     }
+}
+
+void Terrain::onEnable() {
+    enlist(this, world());
+}
+
+void Terrain::onDisable() {
+    delist(this, world());
 }
 
 void Terrain::reflect(Reflection<Terrain>& r) {

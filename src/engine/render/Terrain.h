@@ -31,6 +31,8 @@ public:
     float heightAt(const Vec3& worldPoint) const;
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
     static void reflect(Reflection<Terrain>& r);
 };
 

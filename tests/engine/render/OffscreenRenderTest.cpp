@@ -190,6 +190,25 @@ TEST_F(OffscreenRender, WhatTheScopeMaskHidesIsCulled) {
     EXPECT_EQ(render->stats().renderersCulled, 1);
 }
 
+TEST_F(OffscreenRender, SnowCoversTheTopsOfWhatIsOnItsLayersOnly) {
+    Camera* cam = addCamera({0, 6, 0}, {90, 0, 0});  // looking straight down
+    addSun({90, 0, 0});
+    MeshRenderer* scenery = addBox({-1.5f, 0, 0}, {0.8f, 0.1f, 0.1f, 1});
+    MeshRenderer* actor = addBox({1.5f, 0, 0}, {0.8f, 0.1f, 0.1f, 1});
+    actor->gameObject().setLayer(15);
+    RenderSettings& rs = RenderSettings::ensure(*world);
+    rs.snowCover = 1;
+    rs.snowColor = {0.9f, 0.9f, 0.95f, 1};
+    rs.snowLayers = LayerMask::all().without(15);
+    FrameImage img = frame();
+    Vec4 sceneryTop =
+        atScreen(img, cam->worldToScreenPoint(scenery->transform().position() + Vec3(0, 0.5f, 0)));
+    Vec4 actorTop = atScreen(img, cam->worldToScreenPoint(actor->transform().position() + Vec3(0, 0.5f, 0)));
+    EXPECT_GT(sceneryTop.g, 0.6f) << "snowed on";
+    EXPECT_LT(actorTop.g, 0.3f) << "its own red";
+    EXPECT_GT(actorTop.r, 0.5f);
+}
+
 TEST_F(OffscreenRender, SkyFogAndAmbientComeFromRenderSettings) {
     Camera* cam = addCamera({0, 0, 0});
     cam->clearFlags = CameraClearFlags::Sky;

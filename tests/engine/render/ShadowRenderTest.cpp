@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/ContactShadow.h"
 #include "engine/render/RenderQuality.h"
 
 namespace render_test {
@@ -106,6 +107,33 @@ TEST_F(ShadowRender, NoShadowFromARendererThatCastsNoneOrInACameraThatTakesNone)
     post->castShadows = true;
     cam->shadows = false;
     EXPECT_FALSE(shaded());
+}
+
+TEST_F(ShadowRender, WithShadowsOffAnActorStillDarkensTheGroundAtItsFeet) {
+    const Vec3 foot{0, 0, 0};
+    addPost(foot, {0.5f, 1.5f, 0.5f});
+    Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
+    Camera* cam = addCamera(foot + across * 10.0f + Vec3(0, 6, 0));
+    cam->transform().lookAt(foot);
+    // Between the post and the camera, off the sun's shadow; and the same ground well away.
+    const Vec3 atFeet = foot + across * 0.55f, away = foot + across * 3.0f;
+    auto darkening = [&] {
+        FrameImage img = frame();
+        return 1.0f - brightness(seen(img, *cam, atFeet)) / brightness(seen(img, *cam, away));
+    };
+    RenderQuality::current().shadows = ShadowQuality::Off;
+    EXPECT_LT(darkening(), 0.03f) << "no contact shadow without the component";
+    // An actor's origin is at its feet.
+    GameObject* actor = world->createObject("Actor");
+    actor->transform().setPosition(foot);
+    auto* contact = actor->addComponent<ContactShadow>();
+    contact->size = {1.6f, 1.6f};
+    keep(frame(), "contact-off");
+    EXPECT_GT(darkening(), 0.15f);
+    // With the sun's shadows on, the sun's own shadow shows instead of the patch.
+    RenderQuality::current().shadows = ShadowQuality::High;
+    keep(frame(), "contact-high");
+    EXPECT_LT(darkening(), 0.03f);
 }
 
 }  // namespace

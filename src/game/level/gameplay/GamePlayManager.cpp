@@ -40,6 +40,9 @@ using MusicState = SoundManager::MusicState;
 
 const engine::Color kDayAmbient{1.0f, 0.9568627f, 0.8392157f, 1.0f};
 const engine::Color kNightAmbient{0.1470588f, 0.1250106f, 0.0648789f, 1.0f};
+// Lower and colder than the day's: under the day's sun the snow stays short of white, and the shade
+// the sun leaves on it is blue-grey, so what stands on the snow stands out.
+const engine::Color kSnowAmbient{0.55f, 0.58f, 0.66f, 1.0f};
 const engine::Color kNightVehicleFog{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kNightVehicleFogDensity = 0.0006f;
 // Top magnification of sniper guns 1..5.
@@ -158,7 +161,7 @@ void GamePlayManager::LoadDayNightSettings() {
     }
     if (script->isSnow) {
         settings.skyMaterial = _snowSkyBox;
-        settings.ambientLight = kDayAmbient;
+        settings.ambientLight = kSnowAmbient;
         // The shared scenery turns white with the snow variant of the level.
         settings.snowCover = 1.0f;
     }
