@@ -9,7 +9,7 @@
 #include "game/base/state/Constants.h"
 #include "game/base/state/SessionManager.h"
 #include "game/level/gameplay/GamePlayManager.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 
 #include <gtest/gtest.h>
 

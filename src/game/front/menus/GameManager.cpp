@@ -8,7 +8,7 @@
 #include "game/base/state/SessionManager.h"
 #include "game/base/wallet/Wallet.h"
 #include "game/front/menus/Toggle.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 
 namespace SingleSceneTemplate {
 

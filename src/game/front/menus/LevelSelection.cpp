@@ -11,7 +11,7 @@
 #include "game/front/menus/Toggle.h"
 #include "game/level/gameplay/LevelInfo.h"
 #include "game/level/gameplay/ModeUnlock.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 
 namespace SingleSceneTemplate {
 

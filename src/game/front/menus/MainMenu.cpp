@@ -5,7 +5,7 @@
 #include "game/base/services/AdsUtility.h"
 #include "game/base/state/Constants.h"
 #include "game/front/menus/Toggle.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "game/base/sound/SoundManager.h"
 #include "game/base/state/Constants.h"
 #include "game/base/state/SavedSettings.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/level/bullettime/BulletTimeDecision.h"
 #include "game/level/gameplay/LevelOutcome.h"
 #include "game/level/gameplay/ModeUnlock.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 #include "game/world/actors/AnimalBehaviour.h"
 #include "game/world/explosives/ExplosiveObject.h"
 #include "game/world/look/InputControl.h"

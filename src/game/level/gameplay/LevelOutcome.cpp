@@ -17,9 +17,9 @@
 #include "game/level/gameplay/GamePlayManager.h"
 #include "game/level/gameplay/LevelResult.h"
 #include "game/level/gameplay/ModeUnlock.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 #include "game/level/gameplay/ScreenText.h"
 #include "game/level/mechanics/HostageMechanism.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
 #include "game/world/actors/AnimalBehaviour.h"
 #include "game/world/actors/TovanAnimalDamage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/world/characters/CommonCharacterBehaviour.h"
+#include "game/world/actors/CommonCharacterBehaviour.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/motion/SplineMover.h"
-#include "game/world/characters/CommonCharacterBehaviour.h"
+#include "game/world/actors/CommonCharacterBehaviour.h"
 #include "game/world/vehicles/SimpleVehicle.h"
 
 namespace game {

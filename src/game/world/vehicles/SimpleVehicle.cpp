@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/world/characters/CommonCharacterBehaviour.h"
+#include "game/world/actors/CommonCharacterBehaviour.h"
 
 namespace game {
 

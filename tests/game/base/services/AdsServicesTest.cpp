@@ -19,7 +19,7 @@
 #include "game/base/state/Constants.h"
 #include "game/base/state/SessionManager.h"
 #include "game/base/wallet/HeaderFooter.h"
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/motion/SplinePath.h"
-#include "game/world/characters/CommonCharacterBehaviour.h"
+#include "game/world/actors/CommonCharacterBehaviour.h"
 #include "game/world/vehicles/BurstTire.h"
 #include "game/world/vehicles/SimpleVehicle.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/characters/CommonCharacterBehaviour.h"
+#include "game/world/actors/CommonCharacterBehaviour.h"
 
 #include "engine/core/Log.h"
 

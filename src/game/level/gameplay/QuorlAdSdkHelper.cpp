@@ -1,4 +1,4 @@
-#include "game/level/rewards/QuorlAdSdkHelper.h"
+#include "game/level/gameplay/QuorlAdSdkHelper.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
