@@ -13,8 +13,15 @@ endfunction()
 function(ridgeline_module name dir)
   ridgeline_include_root(${name} ${dir})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/include-check/${name}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/${dir} -DSTAMP=${stamp}
+        -P ${PROJECT_SOURCE_DIR}/cmake/IncludeCheck.cmake
+      DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/IncludeCheck.cmake
+      COMMENT "Checking the includes of ${name}" VERBATIM)
+    add_library(${name} STATIC ${sources} ${stamp})
     target_include_directories(${name} PUBLIC ${RIDGELINE_INCLUDE_ROOTS}/${name})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
