@@ -5,6 +5,7 @@
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "game/front/menus/ControlBindings.h"
 #include "game/front/menus/QualitySettings.h"
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 namespace {
 

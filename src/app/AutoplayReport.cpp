@@ -2,6 +2,8 @@
 
 #include "app/AutoplayBot.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 

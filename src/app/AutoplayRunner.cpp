@@ -8,6 +8,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <iostream>
 

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "game/base/services/NativeDialogs.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <iostream>
 

@@ -11,6 +11,8 @@
 #include "game/level/gameplay/GamePlayManager.h"
 #include "game/world/weapon/WeaponBehavior.h"
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 
 namespace {

@@ -17,6 +17,7 @@
 #include "game/front/menus/DisplaySettings.h"
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdlib>

@@ -12,6 +12,7 @@
 #include "game/base/services/ServiceOverlay.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <sstream>

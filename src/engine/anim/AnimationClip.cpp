@@ -196,7 +196,8 @@ std::optional<AnimationClip> AnimationClip::fromJson(const json& doc, const std:
             }
         } else if (k == "wrapMode") {
             int mode = 0;
-            if (detail::readEnum(it.value(), mode, &enumNames(static_cast<WrapMode*>(nullptr)), ctx)) {
+            if (detail::readEnum(FieldData(it.value()), mode, &enumNames(static_cast<WrapMode*>(nullptr)),
+                                 ctx)) {
                 clip.wrapMode = static_cast<WrapMode>(mode);
             }
         } else if (k != "transforms" && k != "floats" && k != "events") {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 int PoseMixer::transformSlot(Transform& target) {
@@ -51,7 +53,7 @@ void PoseMixer::apply() {
     for (auto& s : floats_) {
         Component* c = s.component.get();
         if (!c || s.broken || !s.value.written()) continue;
-        if (!s.field->read(*c, nlohmann::json(s.value.value()), s.where)) s.broken = true;
+        if (!s.field->read(*c, FieldData(nlohmann::json(s.value.value())), s.where)) s.broken = true;
     }
 }
 

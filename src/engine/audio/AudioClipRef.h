@@ -31,9 +31,9 @@ private:
 
 template <>
 struct FieldCodec<AudioClipRef> {
-    static bool read(AudioClipRef& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_null()) return out = AudioClipRef(), true;
-        if (j.is_string()) return out = AudioClipRef(j.get<std::string>()), true;
+    static bool read(AudioClipRef& out, const FieldData& j, LoadContext& ctx, GameObject&) {
+        if (j.isNull()) return out = AudioClipRef(), true;
+        if (j.isString()) return out = AudioClipRef(j.asString()), true;
         ctx.error(detail::typeMismatch("a sound name", j));
         return false;
     }

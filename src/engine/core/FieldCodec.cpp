@@ -1,24 +1,27 @@
 #include "engine/core/FieldCodec.h"
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/ObjectOperations.h"
 #include "engine/core/Reflection.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace engine::detail {
 
-std::string typeMismatch(const char* wanted, const nlohmann::json& j) {
-    return std::string("expected ") + wanted + ", found " + j.type_name();
+std::string typeMismatch(const char* wanted, const FieldData& j) {
+    return std::string("expected ") + wanted + ", found " + j.typeName();
 }
 
-bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx) {
-    if (!j.is_array() || j.size() < minimum || j.size() > n) {
+bool readFloats(const FieldData& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx) {
+    if (!j.isArray() || j.size() < minimum || j.size() > n) {
         ctx.error("expected a list of " + std::to_string(n) + " numbers");
         return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
+        if (!j[i].isNumber()) {
             ctx.error("expected a list of numbers");
             return false;
         }
@@ -26,15 +29,15 @@ bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::size_t 
     float values[4] = {};  // n is at most 4: vectors, colours and quaternions
     for (std::size_t i = 0; i < j.size(); ++i) {
         LoadContext::Segment element(ctx, std::to_string(i));
-        if (!JsonNumber::toFloat(j[i], values[i], ctx)) return false;
+        if (!j[i].toFloat(values[i], ctx)) return false;
     }
     std::copy(values, values + j.size(), out);
     return true;
 }
 
-bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx) {
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
+bool readColor(const FieldData& j, Color& out, LoadContext& ctx) {
+    if (j.isString()) {
+        const std::string& s = j.asString();
         if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9)) {
             char* end = nullptr;
             unsigned long v = std::strtoul(s.c_str() + 1, &end, 16);
@@ -54,16 +57,16 @@ bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx) {
     return true;
 }
 
-bool readEnum(const nlohmann::json& j, int& out, const EnumNames* names, LoadContext& ctx) {
-    if (j.is_number_integer()) return JsonNumber::toInteger(j, out, ctx);
-    if (j.is_string() && names) {
+bool readEnum(const FieldData& j, int& out, const EnumNames* names, LoadContext& ctx) {
+    if (j.isInteger()) return j.toInteger(out, ctx);
+    if (j.isString() && names) {
         for (const auto& [n, v] : *names) {
-            if (n == j.get<std::string>()) {
+            if (n == j.asString()) {
                 out = v;
                 return true;
             }
         }
-        ctx.error("'" + j.get<std::string>() + "' is not a value of this enumeration");
+        ctx.error("'" + j.asString() + "' is not a value of this enumeration");
         return false;
     }
     ctx.error(typeMismatch(names ? "an enumeration name or number" : "an enumeration number", j));
@@ -98,11 +101,12 @@ bool readArgument(const nlohmann::json& a, CallEntry& e, LoadContext& ctx, GameO
 
 }  // namespace
 
-bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, GameObject& self) {
-    if (!j.is_array()) {
-        ctx.error(typeMismatch("a list of calls", j));
+bool readCallList(const FieldData& data, CallList& out, LoadContext& ctx, GameObject& self) {
+    if (!data.isArray()) {
+        ctx.error(typeMismatch("a list of calls", data));
         return false;
     }
+    const nlohmann::json& j = data.json();
     out.entries.clear();
     out.entries.reserve(j.size());
     std::string base = ctx.path();

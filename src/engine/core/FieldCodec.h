@@ -2,15 +2,14 @@
 
 #include "engine/core/CallList.h"
 #include "engine/core/CloneMap.h"
+#include "engine/core/FieldData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonNumber.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-#include <nlohmann/json.hpp>
-
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -42,18 +41,18 @@ struct PlainCopy {
 };
 
 namespace detail {
-bool readFloats(const nlohmann::json& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx);
-bool readColor(const nlohmann::json& j, Color& out, LoadContext& ctx);
-bool readEnum(const nlohmann::json& j, int& out, const EnumNames* names, LoadContext& ctx);
-bool readCallList(const nlohmann::json& j, CallList& out, LoadContext& ctx, GameObject& self);
-std::string typeMismatch(const char* wanted, const nlohmann::json& j);
+bool readFloats(const FieldData& j, float* out, std::size_t n, std::size_t minimum, LoadContext& ctx);
+bool readColor(const FieldData& j, Color& out, LoadContext& ctx);
+bool readEnum(const FieldData& j, int& out, const EnumNames* names, LoadContext& ctx);
+bool readCallList(const FieldData& j, CallList& out, LoadContext& ctx, GameObject& self);
+std::string typeMismatch(const char* wanted, const FieldData& j);
 }  // namespace detail
 
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-    static bool read(bool& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_boolean()) return out = j.get<bool>(), true;
-        if (j.is_number_integer()) return out = j.get<long long>() != 0, true;
+    static bool read(bool& out, const FieldData& j, LoadContext& ctx, GameObject&) {
+        if (j.isBool()) return out = j.asBool(), true;
+        if (j.isInteger()) return out = j.asInt64() != 0, true;
         ctx.error(detail::typeMismatch("a boolean", j));
         return false;
     }
@@ -61,18 +60,18 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
-    static bool read(T& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        return JsonNumber::toInteger(j, out, ctx);
+    static bool read(T& out, const FieldData& j, LoadContext& ctx, GameObject&) {
+        return j.toInteger(out, ctx);
     }
 };
 
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
-    static bool read(T& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
+    static bool read(T& out, const FieldData& j, LoadContext& ctx, GameObject&) {
         if constexpr (std::is_same_v<T, float>) {
-            return JsonNumber::toFloat(j, out, ctx);
+            return j.toFloat(out, ctx);
         } else {
-            if (j.is_number()) return out = j.get<T>(), true;
+            if (j.isNumber()) return out = static_cast<T>(j.asDouble()), true;
             ctx.error(detail::typeMismatch("a number", j));
             return false;
         }
@@ -81,8 +80,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static bool read(std::string& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_string()) return out = j.get<std::string>(), true;
+    static bool read(std::string& out, const FieldData& j, LoadContext& ctx, GameObject&) {
+        if (j.isString()) return out = j.asString(), true;
         ctx.error(detail::typeMismatch("a string", j));
         return false;
     }
@@ -90,7 +89,7 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
 
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
-    static bool read(E& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
+    static bool read(E& out, const FieldData& j, LoadContext& ctx, GameObject&) {
         const EnumNames* names = nullptr;
         if constexpr (requires { enumNames(static_cast<E*>(nullptr)); })
             names = &enumNames(static_cast<E*>(nullptr));
@@ -103,7 +102,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainCopy<E> {
 
 template <glm::length_t N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> : PlainCopy<glm::vec<N, float, glm::defaultp>> {
-    static bool read(glm::vec<N, float, glm::defaultp>& out, const nlohmann::json& j, LoadContext& ctx,
+    static bool read(glm::vec<N, float, glm::defaultp>& out, const FieldData& j, LoadContext& ctx,
                      GameObject&) {
         return detail::readFloats(j, &out[0], N, N, ctx);
     }
@@ -112,9 +111,9 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> : PlainCopy<glm::vec<N, flo
 // Rotations are written as Euler degrees [x, y, z] or as a quaternion [x, y, z, w].
 template <>
 struct FieldCodec<Quat> : PlainCopy<Quat> {
-    static bool read(Quat& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
+    static bool read(Quat& out, const FieldData& j, LoadContext& ctx, GameObject&) {
         float v[4] = {0, 0, 0, 1};
-        if (!detail::readFloats(j, v, j.is_array() && j.size() == 4 ? 4 : 3, 3, ctx)) return false;
+        if (!detail::readFloats(j, v, j.isArray() && j.size() == 4 ? 4 : 3, 3, ctx)) return false;
         out = j.size() == 4 ? glm::normalize(Quat(v[3], v[0], v[1], v[2]))
                             : math::fromEuler({v[0], v[1], v[2]});
         return true;
@@ -123,23 +122,24 @@ struct FieldCodec<Quat> : PlainCopy<Quat> {
 
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
-    static bool read(Color& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
+    static bool read(Color& out, const FieldData& j, LoadContext& ctx, GameObject&) {
         return detail::readColor(j, out, ctx);
     }
 };
 
 template <>
 struct FieldCodec<LayerMask> : PlainCopy<LayerMask> {
-    static bool read(LayerMask& out, const nlohmann::json& j, LoadContext& ctx, GameObject&) {
-        if (j.is_number()) return JsonNumber::toInteger(j, out.bits, ctx);
-        if (j.is_array()) {
+    static bool read(LayerMask& out, const FieldData& j, LoadContext& ctx, GameObject&) {
+        if (j.isNumber()) return j.toInteger(out.bits, ctx);
+        if (j.isArray()) {
             LayerMask m = LayerMask::none();
-            for (const auto& e : j) {
-                if (!e.is_number_integer() || e.get<long long>() < 0 || e.get<long long>() > 31) {
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                const FieldData e = j[i];
+                if (!e.isInteger() || e.asInt64() < 0 || e.asInt64() > 31) {
                     ctx.error("layer mask entries must be layer numbers 0..31");
                     return false;
                 }
-                m.bits |= 1u << e.get<unsigned>();
+                m.bits |= 1u << e.asInt64();
             }
             out = m;
             return true;
@@ -151,8 +151,8 @@ struct FieldCodec<LayerMask> : PlainCopy<LayerMask> {
 
 template <typename T>
 struct FieldCodec<std::vector<T>> {
-    static bool read(std::vector<T>& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
-        if (!j.is_array()) {
+    static bool read(std::vector<T>& out, const FieldData& j, LoadContext& ctx, GameObject& self) {
+        if (!j.isArray()) {
             ctx.error(detail::typeMismatch("a list", j));
             return false;
         }
@@ -176,13 +176,13 @@ namespace detail {
 // References are resolved once every object of the load exists; the field slot must stay put,
 // which holds for component members and for list elements (the list is not resized afterwards).
 template <typename T, typename Bind>
-bool readReference(Ref<T>& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self, Bind bind) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return out.reset(), true;
-    if (!j.is_string()) {
+bool readReference(Ref<T>& out, const FieldData& j, LoadContext& ctx, GameObject& self, Bind bind) {
+    if (j.isNull() || (j.isString() && j.asString().empty())) return out.reset(), true;
+    if (!j.isString()) {
         ctx.error(detail::typeMismatch("a reference string", j));
         return false;
     }
-    std::string ref = j.get<std::string>();
+    std::string ref = j.asString();
     Ref<GameObject> selfRef(&self);
     ctx.defer([&out, &ctx, ref, where = ctx.here(), selfRef, bind] {
         if (!selfRef) return;
@@ -199,7 +199,7 @@ bool readReference(Ref<T>& out, const nlohmann::json& j, LoadContext& ctx, GameO
 
 template <>
 struct FieldCodec<Ref<GameObject>> {
-    static bool read(Ref<GameObject>& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
+    static bool read(Ref<GameObject>& out, const FieldData& j, LoadContext& ctx, GameObject& self) {
         return detail::readReference(out, j, ctx, self, [](Ref<GameObject>& o, GameObject& t) {
             o.reset(&t);
             return true;
@@ -212,7 +212,7 @@ struct FieldCodec<Ref<GameObject>> {
 
 template <>
 struct FieldCodec<Ref<Transform>> {
-    static bool read(Ref<Transform>& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
+    static bool read(Ref<Transform>& out, const FieldData& j, LoadContext& ctx, GameObject& self) {
         return detail::readReference(out, j, ctx, self, [](Ref<Transform>& o, GameObject& t) {
             o.reset(&t.transform());
             return true;
@@ -225,7 +225,7 @@ struct FieldCodec<Ref<Transform>> {
 
 template <typename C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
-    static bool read(Ref<C>& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
+    static bool read(Ref<C>& out, const FieldData& j, LoadContext& ctx, GameObject& self) {
         return detail::readReference(out, j, ctx, self, [](Ref<C>& o, GameObject& t) {
             o.reset(t.getComponent<C>());
             return static_cast<bool>(o);
@@ -238,7 +238,7 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 
 template <>
 struct FieldCodec<CallList> {
-    static bool read(CallList& out, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
+    static bool read(CallList& out, const FieldData& j, LoadContext& ctx, GameObject& self) {
         return detail::readCallList(j, out, ctx, self);
     }
     static void copy(const CallList& src, CallList& dst, const CloneMap& map) {
@@ -257,14 +257,14 @@ class StructReflection {
 public:
     struct Field {
         std::string name;
-        std::function<bool(S&, const nlohmann::json&, LoadContext&, GameObject&)> read;
+        std::function<bool(S&, const FieldData&, LoadContext&, GameObject&)> read;
         std::function<void(const S&, S&, const CloneMap&)> copy;
     };
 
     template <typename F>
     StructReflection& field(std::string name, F S::*member) {
         fields.push_back({std::move(name),
-                          [member](S& s, const nlohmann::json& j, LoadContext& ctx, GameObject& self) {
+                          [member](S& s, const FieldData& j, LoadContext& ctx, GameObject& self) {
                               return FieldCodec<F>::read(s.*member, j, ctx, self);
                           },
                           [member](const S& a, S& b, const CloneMap& m) {
@@ -287,34 +287,35 @@ const StructReflection<S>& structFields() {
 }
 
 template <typename S>
-    struct FieldCodec < S,
-    std::enable_if_t < std::is_class_v<S>&& requires(StructReflection<S>& r) {
+concept ReflectedStruct = std::is_class_v<S> && requires(StructReflection<S>& r) {
     S::reflect(r);
-} >> {static bool read(S & out, const nlohmann::json& j, LoadContext& ctx,
-                       GameObject& self){if (!j.is_object()){ctx.error(detail::typeMismatch("an object", j));
-return false;
-}  // namespace engine
-std::string base = ctx.path();
-const auto& r = structFields<S>();
-for (auto it = j.begin(); it != j.end(); ++it) {
-    ctx.setPath(base + "/" + it.key());
-    bool known = false;
-    for (const auto& f : r.fields) {
-        if (f.name == it.key()) {
-            f.read(out, it.value(), ctx, self);
-            known = true;
-            break;
+};
+
+template <ReflectedStruct S>
+struct FieldCodec<S> {
+    static bool read(S& out, const FieldData& j, LoadContext& ctx, GameObject& self) {
+        if (!j.isObject()) {
+            ctx.error(detail::typeMismatch("an object", j));
+            return false;
         }
+        std::string base = ctx.path();
+        const auto& r = structFields<S>();
+        j.forEachMember([&](std::string_view key, const FieldData& value) {
+            ctx.setPath(base + "/" + std::string(key));
+            for (const auto& f : r.fields) {
+                if (f.name == key) {
+                    f.read(out, value, ctx, self);
+                    return;
+                }
+            }
+            ctx.error("unknown field '" + std::string(key) + "'");
+        });
+        ctx.setPath(base);
+        return true;
     }
-    if (!known) ctx.error("unknown field '" + it.key() + "'");
-}
-ctx.setPath(base);
-return true;
-}
-static void copy(const S& src, S& dst, const CloneMap& map) {
-    for (const auto& f : structFields<S>().fields) f.copy(src, dst, map);
-}
-}
-;
+    static void copy(const S& src, S& dst, const CloneMap& map) {
+        for (const auto& f : structFields<S>().fields) f.copy(src, dst, map);
+    }
+};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/JsonRead.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonNumber.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,7 +25,7 @@ bool readVec(const nlohmann::json& obj, const char* key, glm::vec<N, float, glm:
              LoadContext& ctx) {
     return withKey(obj, key, ctx, [&](const nlohmann::json& j) {
         glm::vec<N, float, glm::defaultp> v = out;
-        if (!detail::readFloats(j, &v[0], N, N, ctx)) return false;
+        if (!detail::readFloats(FieldData(j), &v[0], N, N, ctx)) return false;
         out = v;
         return true;
     });
@@ -39,7 +40,7 @@ bool read(const nlohmann::json& obj, const char* key, float& out, LoadContext& c
 bool read(const nlohmann::json& obj, const char* key, int& out, LoadContext& ctx) {
     return withKey(obj, key, ctx, [&](const nlohmann::json& j) {
         if (j.is_number_integer()) return JsonNumber::toInteger(j, out, ctx);
-        ctx.error(detail::typeMismatch("an integer", j));
+        ctx.error(detail::typeMismatch("an integer", FieldData(j)));
         return false;
     });
 }
@@ -47,7 +48,7 @@ bool read(const nlohmann::json& obj, const char* key, int& out, LoadContext& ctx
 bool read(const nlohmann::json& obj, const char* key, bool& out, LoadContext& ctx) {
     return withKey(obj, key, ctx, [&](const nlohmann::json& j) {
         if (j.is_boolean()) return out = j.get<bool>(), true;
-        ctx.error(detail::typeMismatch("a boolean", j));
+        ctx.error(detail::typeMismatch("a boolean", FieldData(j)));
         return false;
     });
 }
@@ -55,7 +56,7 @@ bool read(const nlohmann::json& obj, const char* key, bool& out, LoadContext& ct
 bool read(const nlohmann::json& obj, const char* key, std::string& out, LoadContext& ctx) {
     return withKey(obj, key, ctx, [&](const nlohmann::json& j) {
         if (j.is_string()) return out = j.get<std::string>(), true;
-        ctx.error(detail::typeMismatch("a string", j));
+        ctx.error(detail::typeMismatch("a string", FieldData(j)));
         return false;
     });
 }
@@ -69,7 +70,8 @@ bool read(const nlohmann::json& obj, const char* key, Vec3& out, LoadContext& ct
 }
 
 bool read(const nlohmann::json& obj, const char* key, Color& out, LoadContext& ctx) {
-    return withKey(obj, key, ctx, [&](const nlohmann::json& j) { return detail::readColor(j, out, ctx); });
+    return withKey(obj, key, ctx,
+                   [&](const nlohmann::json& j) { return detail::readColor(FieldData(j), out, ctx); });
 }
 
 bool readEuler(const nlohmann::json& obj, const char* key, Quat& out, LoadContext& ctx) {

@@ -3,10 +3,9 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FieldData.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Value.h"
-
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
@@ -22,7 +21,7 @@ namespace engine {
 
 struct FieldInfo {
     std::string name;
-    std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<bool(Component&, const FieldData&, LoadContext&)> read;
     std::function<void(const Component&, Component&, const CloneMap&)> copy;
 };
 
@@ -71,7 +70,8 @@ bool convertArg(const Value& v, P& out) {
         if (auto* r = std::get_if<Ref<GameObject>>(&v)) return out = r->get(), true;
         if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
     } else if constexpr (std::is_same_v<D, Transform*>) {
-        if (auto* r = std::get_if<Ref<GameObject>>(&v)) return out = r->get() ? &r->get()->transform() : nullptr, true;
+        if (auto* r = std::get_if<Ref<GameObject>>(&v))
+            return out = r->get() ? &r->get()->transform() : nullptr, true;
     } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>) {
         if (auto* r = std::get_if<Ref<GameObject>>(&v)) {
             out = r->get() ? r->get()->template getComponent<std::remove_pointer_t<D>>() : nullptr;
@@ -94,7 +94,7 @@ public:
     Reflection& field(std::string name, F T::*member) {
         FieldInfo f;
         f.name = name;
-        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        f.read = [member](Component& c, const FieldData& j, LoadContext& ctx) {
             return FieldCodec<F>::read(static_cast<T&>(c).*member, j, ctx, c.gameObject());
         };
         f.copy = [member](const Component& src, Component& dst, const CloneMap& map) {
@@ -156,7 +156,7 @@ public:
         byType_[key] = info.get();
         byName_[name] = info.get();
         infos_.push_back(std::move(info));
-        if constexpr (requires(Reflection<T>& r) { T::reflect(r); }) {
+        if constexpr (requires(Reflection<T> & r) { T::reflect(r); }) {
             Reflection<T> r(ref);
             T::reflect(r);
         }
@@ -186,10 +186,10 @@ Reflection<T>& Reflection<T>::base() {
 
 // Registers a component type when the program starts; the game library is linked whole so that
 // every such line runs.
-#define RIDGELINE_COMPONENT(Type, Name)                                                            \
-    [[maybe_unused]] static const bool ridgelineRegistered_##Type = [] {                          \
-        ::engine::TypeRegistry::instance().add<Type>(Name);                                        \
-        return true;                                                                               \
+#define RIDGELINE_COMPONENT(Type, Name)                                  \
+    [[maybe_unused]] static const bool ridgelineRegistered_##Type = [] { \
+        ::engine::TypeRegistry::instance().add<Type>(Name);              \
+        return true;                                                     \
     }()
 
 }  // namespace engine

@@ -40,7 +40,7 @@ std::optional<PathAsset> PathAsset::fromJson(const nlohmann::json& doc, const st
             for (std::size_t i = 0; i < it.value().size(); ++i) {
                 ctx.setPath("/points/" + std::to_string(i));
                 Vec3 p{0};
-                if (detail::readFloats(it.value()[i], &p[0], 3, 3, ctx)) asset.points.push_back(p);
+                if (detail::readFloats(FieldData(it.value()[i]), &p[0], 3, 3, ctx)) asset.points.push_back(p);
             }
         } else if (key == "closed") {
             if (it.value().is_boolean()) {
@@ -50,7 +50,8 @@ std::optional<PathAsset> PathAsset::fromJson(const nlohmann::json& doc, const st
             }
         } else if (key == "curve") {
             int curve = 0;
-            if (detail::readEnum(it.value(), curve, &enumNames(static_cast<PathCurve*>(nullptr)), ctx)) {
+            if (detail::readEnum(FieldData(it.value()), curve, &enumNames(static_cast<PathCurve*>(nullptr)),
+                                 ctx)) {
                 asset.curve = static_cast<PathCurve>(curve);
             }
         } else {

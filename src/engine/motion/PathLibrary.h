@@ -2,7 +2,7 @@
 
 #include "engine/motion/SplineCurve.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>

@@ -48,7 +48,7 @@ PhysicsSettings PhysicsSettings::parse(std::string_view text, const std::string&
         ctx.setPath("/" + it.key());
         if (it.key() == "gravity") {
             Vec3 g = settings.gravity;
-            if (detail::readFloats(it.value(), &g[0], 3, 3, ctx)) settings.gravity = g;
+            if (detail::readFloats(FieldData(it.value()), &g[0], 3, 3, ctx)) settings.gravity = g;
         } else if (it.key() == "ignoredLayerPairs") {
             readIgnoredPairs(it.value(), settings.layers, ctx);
         } else {

@@ -31,7 +31,7 @@ bool readNamed(const nlohmann::json& j, const char* key, const EnumNames& names,
     if (!j.contains(key)) return false;
     std::string saved = ctx.path();
     ctx.setPath(saved + "/" + key);
-    bool ok = detail::readEnum(j[key], out, &names, ctx);
+    bool ok = detail::readEnum(FieldData(j[key]), out, &names, ctx);
     ctx.setPath(saved);
     return ok;
 }
@@ -77,7 +77,7 @@ Color Material::tint() const {
 std::shared_ptr<Material> Material::fromJson(const nlohmann::json& j, LoadContext& ctx) {
     auto m = std::make_shared<Material>();
     if (!j.is_object()) {
-        ctx.error(detail::typeMismatch("a material object or name", j));
+        ctx.error(detail::typeMismatch("a material object or name", FieldData(j)));
         return m;
     }
     jsonread::warnUnknown(j, {"name", "shader", "blend", "color", "colors", "floats", "texture"}, ctx);

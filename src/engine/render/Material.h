@@ -4,7 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>

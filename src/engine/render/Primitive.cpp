@@ -25,7 +25,7 @@ bool Primitive::read(const nlohmann::json& j, LoadContext& ctx) {
     std::string saved = ctx.path();
     ctx.setPath(saved + "/shape");
     int s = 0;
-    bool ok = detail::readEnum(j["shape"], s, &kShapes, ctx);
+    bool ok = detail::readEnum(FieldData(j["shape"]), s, &kShapes, ctx);
     ctx.setPath(saved);
     if (!ok) return false;
     shape = static_cast<PrimitiveShape>(s);

@@ -6,7 +6,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "engine/render/TerrainColors.h"
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/JsonRead.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ void TerrainColors::read(const nlohmann::json& j, LoadContext& ctx) {
             for (const auto& s : list) {
                 Color c;
                 float height = 0;
-                if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !detail::readColor(s[1], c, ctx)) {
+                if (!s.is_array() || s.size() != 2 || !s[0].is_number() ||
+                    !detail::readColor(FieldData(s[1]), c, ctx)) {
                     ctx.error("a terrain colour stop is [height, colour]");
                     continue;
                 }

@@ -3,7 +3,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>

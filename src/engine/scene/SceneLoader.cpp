@@ -72,17 +72,19 @@ struct Builder {
             ctx.setPath(base + "/" + it.key());
             if (it.key() == "position") {
                 Vec3 p = go.transform().localPosition();
-                if (FieldCodec<Vec3>::read(p, it.value(), ctx, go)) go.transform().setLocalPosition(p);
+                if (FieldCodec<Vec3>::read(p, FieldData(it.value()), ctx, go))
+                    go.transform().setLocalPosition(p);
             } else if (it.key() == "rotation") {
                 Quat q = go.transform().localRotation();
-                if (FieldCodec<Quat>::read(q, it.value(), ctx, go)) go.transform().setLocalRotation(q);
+                if (FieldCodec<Quat>::read(q, FieldData(it.value()), ctx, go))
+                    go.transform().setLocalRotation(q);
             } else if (it.key() == "scale") {
                 Vec3 s = go.transform().localScale();
                 float uniform = 0;
                 if (it.value().is_number()) {
                     if (JsonNumber::toFloat(it.value(), uniform, ctx))
                         go.transform().setLocalScale(Vec3(uniform));
-                } else if (FieldCodec<Vec3>::read(s, it.value(), ctx, go)) {
+                } else if (FieldCodec<Vec3>::read(s, FieldData(it.value()), ctx, go)) {
                     go.transform().setLocalScale(s);
                 }
             } else {
@@ -98,7 +100,7 @@ struct Builder {
             ctx.error("component " + info.name + " has no field '" + name + "'");
             return;
         }
-        f->read(c, value, ctx);
+        f->read(c, FieldData(value), ctx);
     }
 
     // "type", "enabled" and "fields" are the loader's own keys, so a field of one of those names is set

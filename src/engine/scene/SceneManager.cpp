@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 float AsyncSceneLoad::progress() const {
@@ -48,7 +50,10 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(const std::string& 
     op->scene_ = name;
     op->file_ = *locate_(name);
     std::filesystem::path file = op->file_;
-    op->document_ = std::async(std::launch::async, [file] { return JsonReader::readFile(file); }).share();
+    op->document_ = std::async(std::launch::async, [file] {
+                        auto doc = JsonReader::readFile(file);
+                        return doc ? std::make_shared<const nlohmann::json>(std::move(*doc)) : nullptr;
+                    }).share();
     pendingAsync_ = op;
     return op;
 }
@@ -59,7 +64,8 @@ bool SceneManager::loadSceneImmediately(World& world, const std::string& name) {
         log::errorf("no scene named '{}'", name);
         return false;
     }
-    return switchTo(world, name, *file, JsonReader::readFile(*file));
+    auto doc = JsonReader::readFile(*file);
+    return switchTo(world, name, *file, doc ? &*doc : nullptr);
 }
 
 void SceneManager::endFrame(World& world) {
@@ -68,7 +74,9 @@ void SceneManager::endFrame(World& world) {
         pendingNow_.reset();
         pendingAsync_.reset();
         auto file = locate_(name);
-        if (file) switchTo(world, name, *file, JsonReader::readFile(*file));
+        if (!file) return;
+        auto doc = JsonReader::readFile(*file);
+        switchTo(world, name, *file, doc ? &*doc : nullptr);
         return;
     }
     if (!pendingAsync_ || !pendingAsync_->allowSceneActivation) return;
@@ -78,11 +86,11 @@ void SceneManager::endFrame(World& world) {
     doc.wait();
     auto op = pendingAsync_;
     pendingAsync_.reset();
-    if (switchTo(world, op->scene_, op->file_, doc.get())) op->done_ = true;
+    if (switchTo(world, op->scene_, op->file_, doc.get().get())) op->done_ = true;
 }
 
 bool SceneManager::switchTo(World& world, const std::string& name, const std::filesystem::path& file,
-                            std::optional<nlohmann::json> doc) {
+                            const nlohmann::json* doc) {
     if (!doc) {
         log::errorf("scene '{}' could not be loaded; staying in '{}'", name, active_);
         return false;

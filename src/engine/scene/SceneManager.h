@@ -2,7 +2,7 @@
 
 #include "engine/core/System.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>
@@ -26,7 +26,7 @@ private:
     friend class SceneManager;
     std::string scene_;
     std::filesystem::path file_;
-    std::shared_future<std::optional<nlohmann::json>> document_;
+    std::shared_future<std::shared_ptr<const nlohmann::json>> document_;  // null when unreadable
     bool done_ = false;
 };
 
@@ -60,7 +60,7 @@ public:
 
 private:
     bool switchTo(World& world, const std::string& name, const std::filesystem::path& file,
-                  std::optional<nlohmann::json> doc);
+                  const nlohmann::json* doc);
 
     Locator locate_;
     std::string active_;

@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 SceneManager& installScenes(World& world, SceneManager::Locator locate) {

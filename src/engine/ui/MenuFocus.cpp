@@ -8,6 +8,7 @@
 #include "engine/ui/UiTree.h"
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <string>
 #include <vector>

@@ -6,6 +6,8 @@
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/RectTransform.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {

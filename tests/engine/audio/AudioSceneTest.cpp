@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <sndfile.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using engine::Input;
 using engine::Touch;

@@ -5,6 +5,8 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/scene/SceneLoader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace physics_test {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/render/HeightField.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderModule.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

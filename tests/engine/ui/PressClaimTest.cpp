@@ -7,6 +7,8 @@
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Image.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
+#include <nlohmann/json.hpp>
+
 using engine::Vec2;
 
 namespace {

@@ -19,6 +19,7 @@
 #include "support/EmptyClips.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>

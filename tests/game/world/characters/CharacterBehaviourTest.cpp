@@ -6,6 +6,7 @@
 #include "game/world/actors/TovanCharacterDamage.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
