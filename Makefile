@@ -7,7 +7,7 @@ export RIDGELINE_WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 5
 
-.PHONY: deps configure build run test test-asan bench soak fuzz clean
+.PHONY: deps configure build run test test-asan bench build-cost soak fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -34,6 +34,10 @@ fuzz:
 
 bench: build
 	@bash scripts/run-bench $(BUILD_DIR)
+
+# CPU seconds of a clean release build with ccache off, in its own folder: the game, then the test binaries.
+build-cost: deps
+	@bash scripts/build-cost build/cost
 
 # Not in CI: the bot plays every level and mode at seeds 1..20 (SOAK_ARGS=--seeds 1-5 for fewer).
 soak: build
