@@ -89,22 +89,13 @@ GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::init(std::string& error) {
-    // The common variant is built now so that a broken shader shows at start-up.
-    if (!surfaces_.use(GlSurfaceShaders::kLit)) {
-        error = "the surface shader does not build";
-        return false;
-    }
-    if (!sky_.init(error)) return false;
-    if (!flat_.build("flat", shaders::kFlatVertex, shaders::kVertexColourFragment)) {
-        error = "the flat shader does not build";
-        return false;
-    }
+void GlRenderer::init() {
+    // Shaders are built when first drawn with (each logs when it does not build): the first scene, a
+    // splash card, needs none of them, and the window shows sooner.
     stream_ = std::make_unique<GlGeometry>();
     contactMaterial_ = std::make_shared<Material>();
     contactMaterial_->shader = ShaderKind::Unlit;
     contactMaterial_->blend = BlendMode::Alpha;
-    return true;
 }
 
 void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int height, FrameStats& stats) {
@@ -409,6 +400,11 @@ void GlRenderer::drawScope(const ScopeOverlay& scope, int width, int height, Fra
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    if (!flatTried_) {
+        flatTried_ = true;
+        flatOk_ = flat_.build("flat", shaders::kFlatVertex, shaders::kVertexColourFragment);
+    }
+    if (!flatOk_) return;
     flat_.use();
     glUniform2f(flat_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     stream_->draw();

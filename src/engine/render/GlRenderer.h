@@ -36,8 +36,7 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // False with the reason when a shader does not build.
-    bool init(std::string& error);
+    void init();
     void renderFrame(const RenderRegistry& registry, int width, int height, FrameStats& stats);
     FrameImage readPixels(int width, int height) const;
     // The GL texture of a Texture (0 for none), shared with the UI's sprites.
@@ -81,6 +80,8 @@ private:
     float shadowDistance_ = 0;
     LayerMask snowLayers_ = LayerMask::all();  // the frame's, for collect()
     GlProgram flat_;
+    bool flatTried_ = false;
+    bool flatOk_ = false;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     std::unique_ptr<GlGeometry> stream_;

@@ -1,6 +1,7 @@
 #include "engine/render/GlSkyPass.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
@@ -27,10 +28,12 @@ std::unique_ptr<GlGeometry> upload(const Mesh& m) {
 
 }  // namespace
 
-bool GlSkyPass::init(std::string& error) {
+bool GlSkyPass::ready() {
+    if (tried_) return ok_;
+    tried_ = true;
     if (!dome_.build("sky dome", shaders::kSkyVertex, shaders::kVertexColourFragment, "#define DOME 1\n") ||
         !overlay_.build("sky overlay", shaders::kSkyVertex, shaders::kVertexColourFragment)) {
-        error = "the sky shader does not build";
+        log::error("the sky shader does not build: no sky is drawn");
         return false;
     }
     auto dome = SkyGeometry::dome(32);
@@ -40,11 +43,13 @@ bool GlSkyPass::init(std::string& error) {
     domeTriangles_ = static_cast<std::int64_t>(dome->triangleCount());
     starTriangles_ = static_cast<std::int64_t>(stars->triangleCount());
     sunMesh_ = std::make_unique<GlGeometry>();
+    ok_ = true;
     return true;
 }
 
 void GlSkyPass::draw(const Camera& camera, const Material& sky, const SceneLighting& lighting,
                      FrameStats& stats) {
+    if (!ready()) return;
     Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
     Vec3 camPos = camera.transform().position();
     // Halfway to the far plane keeps the dome inside the clip volume; its depth is pinned to the back.

@@ -5,7 +5,6 @@
 #include "engine/render/GlProgram.h"
 
 #include <memory>
-#include <string>
 
 namespace engine {
 
@@ -17,12 +16,17 @@ struct SceneLighting;
 // material has "_Stars", the stars, blended. Material colours: "_TopColor", "_HorizonColor",
 // "_GroundColor", "_SunColor" (else the sun light's); numbers: "_SunSize" (radians), "_Exponent",
 // "_Stars" (0..1).
+// Its shaders and meshes are made on the first draw: a scene without a sky never pays for them.
 class GlSkyPass {
 public:
-    bool init(std::string& error);
     void draw(const Camera& camera, const Material& sky, const SceneLighting& lighting, FrameStats& stats);
 
 private:
+    // False (logged) when the sky shader does not build; tried once.
+    bool ready();
+
+    bool tried_ = false;
+    bool ok_ = false;
     GlProgram dome_, overlay_;
     std::unique_ptr<GlGeometry> domeMesh_, starMesh_, sunMesh_;
     std::int64_t domeTriangles_ = 0, starTriangles_ = 0;

@@ -53,7 +53,7 @@ bool RenderSystem::open(const RenderOptions& options, std::string& error) {
     };
     if (!context) return fail();
     auto gl = std::make_unique<GlRenderer>();
-    if (!gl->init(error)) return fail();
+    gl->init();
     auto imgui = std::make_unique<ImGuiLayer>();
     auto imguiGl = std::make_unique<GlImGuiRenderer>();
     if (!imguiGl->init(imgui->atlas(), error)) return fail();
