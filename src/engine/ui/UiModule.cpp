@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Pulse.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ UiSystem& installUi(World& world) {
     types.add<Button>("Button");
     types.add<Slider>("Slider");
     types.add<DragArea>("DragArea");
+    types.add<Pulse>("Pulse");
     installInput(world);
     if (auto* existing = world.system<UiSystem>()) return *existing;
     return world.addSystem<UiSystem>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/Pulse.h"
 #include "game/base/sound/SoundManager.h"
 #include "game/base/state/Constants.h"
 #include "game/base/state/EconomyManager.h"
@@ -92,6 +93,11 @@ void Store::checkifCurrentWeaponPurchasedAndEquiped() {
     Toggle::set(_buyButton, !owned);
     Toggle::set(_equippedButton, equipped);
     Toggle::set(_equipButton, owned && !equipped);
+    // The gun just bought shows its EQUIP button pulsing until it is equipped.
+    if (engine::GameObject* equip = _equipButton.get()) {
+        if (auto* pulse = equip->getComponent<engine::Pulse>())
+            pulse->setEnabled(owned && !equipped && currentWeaponIndex == justBought_);
+    }
     Toggle::set(_costImage, !owned);
     if (!owned && _costText) _costText->setText(std::to_string(storePrice(currentWeaponIndex)));
 }
@@ -193,6 +199,7 @@ void Store::purchaseButtonAction() {
 void Store::buyShownGun(int price) {
     const std::string key = purchasedKey(currentWeaponIndex);
     game::Wallet::spend(price, [&](engine::SettingsStore& store) { store.setInt(key, 1); });
+    if (isOwned(currentWeaponIndex)) justBought_ = currentWeaponIndex;
     checkifCurrentWeaponPurchasedAndEquiped();
 }
 

@@ -76,6 +76,8 @@ private:
     int storePrice(int gun) const;
     // Takes `price` coins and marks the shown gun owned in one transaction.
     void buyShownGun(int price);
+
+    int justBought_ = -1;
 };
 
 }  // namespace SingleSceneTemplate

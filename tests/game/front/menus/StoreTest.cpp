@@ -1,6 +1,8 @@
 #include "game/front/menus/SceneWorld.h"
 
 #include "engine/platform/Settings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pulse.h"
 #include "game/base/state/Constants.h"
 #include "game/base/state/SessionManager.h"
 #include "game/base/wallet/HeaderFooter.h"
@@ -87,6 +89,48 @@ TEST_F(StoreTest, BuyingNeedsTheWholePriceAndDoesNotEquip) {
         EXPECT_EQ(storedInt(Constants::KEY_EQUIPED_WEAPON), 0);
         EXPECT_EQ(SessionManager::currentSelectedGunIndex(), 1);
     }
+}
+
+TEST_F(StoreTest, AfterAPurchaseTheEquipButtonPulsesUntilTheGunIsEquipped) {
+    storeInt("KEY_WEAPON_PURCHASED2", 1);  // owned before: its EQUIP stays calm
+    openStore(1500);
+    ASSERT_TRUE(press("TAG_BTN_STORE_NEXT_WEPN"));
+    ASSERT_TRUE(press("TAG_BTN_STORE_BUY"));
+    ASSERT_TRUE(press("TAG_BTN_STORE_BUY_YES"));
+    ASSERT_TRUE(press("TAG_BTN_STORE_PURCHASED_OK"));
+    ASSERT_EQ(offer(), "Equip");
+    engine::GameObject* equip = find(std::string(kStore) + "/Equip");
+    ASSERT_TRUE(equip);
+    auto* image = equip->getComponent<engine::Image>();
+    auto* glow = equip->getComponent<engine::Pulse>();
+    ASSERT_TRUE(image && glow);
+    const engine::Color own = image->color;
+    auto towardsHighlight = [&] {
+        const engine::Vec3 c(image->color.r, image->color.g, image->color.b);
+        const engine::Vec3 from(own.r, own.g, own.b),
+            to(glow->highlight.r, glow->highlight.g, glow->highlight.b);
+        return glm::dot(c - from, to - from) / glm::dot(to - from, to - from);
+    };
+    EXPECT_TRUE(glow->enabled());
+    seconds(glow->period / 2);
+    EXPECT_GT(towardsHighlight(), 0.8f) << "half a beat in, the button glows";
+    seconds(glow->period / 2);
+    EXPECT_LT(towardsHighlight(), 0.2f) << "and a whole beat brings it back";
+
+    // Another owned gun is offered calmly; the new one pulses again when shown again.
+    ASSERT_TRUE(press("TAG_BTN_STORE_NEXT_WEPN"));
+    EXPECT_EQ(offer(), "Equip");
+    EXPECT_FALSE(glow->enabled());
+    seconds(glow->period / 2);
+    EXPECT_LT(towardsHighlight(), 0.01f);
+    ASSERT_TRUE(press("TAG_BTN_STORE_PREV_WEPN"));
+    EXPECT_TRUE(glow->enabled());
+
+    seconds(glow->period / 2);
+    ASSERT_TRUE(press("TAG_BTN_STORE_EQUIP"));
+    EXPECT_EQ(offer(), "Equipped");
+    EXPECT_FALSE(glow->enabled());
+    EXPECT_LT(towardsHighlight(), 0.01f) << "the button keeps its own colour for the next time it shows";
 }
 
 TEST_F(StoreTest, AnOwnedGunIsNeverChargedAgain) {
