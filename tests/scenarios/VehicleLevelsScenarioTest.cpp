@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -135,6 +136,47 @@ TEST_F(RiddenLevel, NightHighwayLaysItsRoadAheadOfThePickupOnlyOnceItDrives) {
     EXPECT_GT(z, aStart);
     EXPECT_LT(z, aStart + pieceLength);
     EXPECT_EQ(game.errorsLogged(), 0u);
+}
+
+TEST_F(RiddenLevel, ThePlayerShootsFromTheRideItselfWithItsFrameInTheView) {
+    // The eye sits a seated or kneeling height over the ride's floor, not on it, and the part of the ride
+    // that frames the view out (the door's roof lip, the tailgate) lies inside the 1x view, looking out
+    // level.
+    struct Case {
+        int level;
+        const char* mode;
+        const char* floor;
+        const char* frame;
+        float minEye, maxEye;
+        bool frameAbove;
+    };
+    const Case cases[] = {{kSkyPatrol, "day", "Airframe/Floor", "Airframe/DoorHeader", 1.0f, 1.4f, true},
+                          {kNightHighway, "night", "Body/BedFloor", "Body/TailgateCap", 0.8f, 1.2f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level + 1);
+        start(c.level, c.mode);
+        game.seconds(0.5);
+        ASSERT_TRUE(riding());
+        const std::string ride = levelPath(c.level) + "/Vehicle/";
+        engine::GameObject* floor = game.find(ride + c.floor);
+        engine::GameObject* frame = game.find(ride + c.frame);
+        ASSERT_TRUE(floor && frame);
+        const engine::Transform& body = vehicle->transform();
+        const engine::Vec3 eye = body.inverseTransformPoint(gpm->fpsPlayerScript->transform().position());
+        const engine::Vec3 under = body.inverseTransformPoint(floor->transform().position());
+        const engine::Vec3 edge = body.inverseTransformPoint(frame->transform().position());
+        EXPECT_GT(eye.y - under.y, c.minEye) << "the eye is not down on the floor";
+        EXPECT_LT(eye.y - under.y, c.maxEye);
+        const float out = std::abs(c.frameAbove ? edge.x - eye.x : edge.z - eye.z);
+        const float rise = glm::degrees(std::atan2(edge.y - eye.y, out));
+        constexpr float kHalfView = 30.0f;  // the 1x lens is 60 degrees high
+        if (c.frameAbove) {
+            EXPECT_GT(rise, 0.0f);
+        } else {
+            EXPECT_LT(rise, 0.0f);
+        }
+        EXPECT_LT(std::abs(rise), kHalfView) << "the frame shows at the edge of the view";
+    }
 }
 
 }  // namespace

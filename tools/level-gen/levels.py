@@ -802,8 +802,8 @@ def level_18():
     R = rides.PATROL_RADIUS
     L.hf.flatten(-R, 0, 16, 0.0)
     L.hf.flatten(0, 0, 48, 0.0)
-    L.vx, L.vz, L.yaw = -R + rides.DOOR_SEAT[0], rides.DOOR_SEAT[2], 90.0
-    L.vy = rides.PAD_TOP + rides.DOOR_SEAT[1]
+    L.vx, L.vz, L.yaw = -R + rides.DOOR_EYE[0], rides.DOOR_EYE[2], 90.0
+    L.vy = rides.PAD_TOP + rides.DOOR_EYE[1]
     hole = (40, 46)
     L.hf.flatten(hole[0], hole[1], 40, 0.0)
     L.hf.basin(hole[0], hole[1], 30, 1.8)
@@ -852,7 +852,7 @@ def level_19():
         [rides.LANE, 0.18, round(start, 2)], [rides.LANE, 0.18, 0], [rides.LANE, 0.18, round(L.half - 30, 2)]]}]})
     L.extra.append(rides.endless_road(start))
     # In the bed, looking back down the road.
-    L.vx, L.vz, L.yaw, L.vy = rides.LANE, start + rides.BED_SEAT[2], 180.0, 0.18 + rides.BED_SEAT[1]
+    L.vx, L.vz, L.yaw, L.vy = rides.LANE, start + rides.BED_EYE[2], 180.0, 0.18 + rides.BED_EYE[1]
     for k in range(14):
         z = start - 60 + k * 40
         L.put("StreetLamp", 7.0, z, 90, 1.0, collide=False)

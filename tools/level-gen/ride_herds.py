@@ -4,7 +4,7 @@ that chase the pickup down the highway."""
 import math
 
 from animals import ATTACK, ESCAPE, GRAZE, OTHER, Herd, beast
-from rides import BED_SEAT, HIGHWAY_SPEED, HIGHWAY_START, LANE
+from rides import BED_EYE, HIGHWAY_SPEED, HIGHWAY_START, LANE
 from scene import r2
 from vehicles import ROAD_TOP
 
@@ -65,7 +65,7 @@ def level_18(h):
 
 def level_19(h):
     # Each wolf runs straight up the road to where the pickup's tailgate will be when it catches up.
-    eye_z = HIGHWAY_START + BED_SEAT[2]
+    eye_z = HIGHWAY_START + BED_EYE[2]
     wolves = [(-3.0, 12), (0.5, 17), (4.0, 22), (-4.5, 27), (2.0, 32)]
     for i, (x, behind) in enumerate(wolves):
         z0 = eye_z - behind

@@ -11,15 +11,18 @@ PATROL_HEIGHT = 30.0
 PATROL_LAP_SECONDS = 180.0
 PATROL_LAPS = 3
 PATROL_POINTS_PER_LAP = 16
-# The player's floor in the right-hand door, from the helicopter's origin (under its skids).
-DOOR_SEAT = (0.95, 0.48, 0.0)
+# The player's eye in the right-hand door, from the helicopter's origin (under its skids): seated on the
+# bench inboard of the door, so the door's frame, sill and roof lip frame the view out.
+DOOR_EYE = (0.5, 0.48 + 1.18, 0.0)
 PAD_TOP = 0.18
 
 # Night Highway: the pickup drives up the highway at 10 units a second; the player rides in its bed.
 HIGHWAY_START = -245.0
 HIGHWAY_SPEED = 10.0
 LANE = 2.5
-BED_SEAT = (0.0, 1.11, -1.4)
+# The player's eye in the pickup's bed, kneeling behind the tailgate: the tailgate and the bed's sides
+# show at the bottom of the view, and the road behind over them.
+BED_EYE = (0.0, 1.11 + 1.0, -1.4)
 # Past the front of the pickup's collider, which reaches 2.8 ahead of its origin.
 START_GATE_AHEAD = 4.0
 

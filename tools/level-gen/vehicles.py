@@ -54,6 +54,26 @@ def look_rotation(eye, target):
 
 
 # --- helicopter -------------------------------------------------------------------------------------
+def door_frame(metal):
+    """The right-hand door the player shoots from, seen from the bench inboard of it: posts fore and aft,
+    the roof lip over it and the sill under it edged in yellow, the sliding door pushed back, the cabin's
+    ceiling and bulkheads, a grab handle. Drawn only: the shot and the player pass through."""
+    inner, edge, body = [0.2, 0.23, 0.19], [0.8, 0.64, 0.16], [0.3, 0.35, 0.28]
+    floor, height, width = 0.48, 1.32, 2.1
+    return [box("DoorPostFore", [0.09, height, 0.1], [1.0, floor + height / 2, width / 2 - 0.05], inner),
+            box("DoorPostAft", [0.09, height, 0.1], [1.0, floor + height / 2, -width / 2 + 0.05], inner),
+            box("DoorHeader", [0.12, 0.18, width], [1.0, floor + height + 0.09, 0], inner),
+            box("DoorRail", [0.06, 0.05, 2.8], [1.07, floor + height + 0.2, -0.7], metal),
+            box("SlidingDoor", [0.05, height, width], [1.1, floor + height / 2, -width - 0.05], body),
+            box("DoorWindow", [0.02, 0.4, 0.6], [1.13, floor + 0.95, -width - 0.05], GLASS),
+            box("Sill", [0.14, 0.06, width], [1.0, floor + 0.03, 0], inner),
+            box("SillEdge", [0.02, 0.065, width], [1.075, floor + 0.03, 0], edge),
+            box("Ceiling", [1.9, 0.05, 2.8], [0, 2.03, 0.1], inner),
+            box("BulkheadFore", [1.9, 1.5, 0.05], [0, 1.25, 1.35], inner),
+            box("BulkheadAft", [1.9, 1.5, 0.05], [0, 1.25, -1.35], inner),
+            cyl("GrabHandle", 0.018, 0.5, [0.93, floor + 0.85, width / 2 - 0.14], metal, seg=6)]
+
+
 def helicopter():
     body, dark, metal = [0.3, 0.35, 0.28], [0.15, 0.15, 0.16], [0.22, 0.22, 0.24]
     airframe = [ball("Cabin", 1.0, [0, 1.35, 0.4], body, seg=10, rings=6, scale=[1.1, 1.05, 2.2]),
@@ -67,7 +87,7 @@ def helicopter():
                 box("StrutR", [0.08, 0.5, 0.08], [0.9, 0.22, 1.0], dark),
                 box("StrutL2", [0.08, 0.5, 0.08], [-0.9, 0.22, -0.6], dark),
                 box("StrutR2", [0.08, 0.5, 0.08], [0.9, 0.22, -0.6], dark),
-                box("Seat", [0.6, 0.12, 0.6], [0.55, 0.72, 0], [0.25, 0.2, 0.16])]
+                box("Seat", [0.6, 0.12, 0.6], [0.55, 0.72, 0], [0.25, 0.2, 0.16])] + door_frame(metal)
     rotor = group("MainRotor", [0, 3.3, 0], [
         box("BladeA", [0.35, 0.05, 11], [0, 0, 0], dark), box("BladeB", [11, 0.05, 0.35], [0, 0, 0], dark),
         cyl("Mast", 0.12, 1.2, [0, -0.6, 0], [0.3, 0.3, 0.3], seg=6)],
@@ -149,6 +169,25 @@ def rider_run_clip():
 
 
 # --- pickup -------------------------------------------------------------------------------------------
+def bed(paint, dark):
+    """The bed the player kneels in, looking back over the tailgate: capped rails, ribs in the floor, wheel
+    wells, a toolbox across the front, a spare tyre and a fuel can. Drawn only, like the door."""
+    cap, rib = [0.5, 0.52, 0.5], [0.3, 0.3, 0.28]
+    well = [c * 0.8 for c in paint]
+    parts = [box("BedRailL", [0.16, 0.05, 2.35], [-0.95, 1.675, -1.6], cap),
+             box("BedRailR", [0.16, 0.05, 2.35], [0.95, 1.675, -1.6], cap),
+             box("TailgateCap", [2.0, 0.05, 0.14], [0, 1.675, -2.75], cap),
+             box("TailgateHandle", [0.3, 0.06, 0.04], [0, 1.5, -2.69], dark),
+             box("WheelWellL", [0.3, 0.35, 0.9], [-0.78, 1.28, -1.7], well),
+             box("WheelWellR", [0.3, 0.35, 0.9], [0.78, 1.28, -1.7], well),
+             box("Toolbox", [1.8, 0.35, 0.4], [0, 1.285, -0.7], [0.55, 0.57, 0.58]),
+             cyl("SpareTyre", 0.38, 0.26, [-0.42, 1.24, -2.3], dark, seg=10),
+             cyl("SpareHub", 0.2, 0.27, [-0.42, 1.24, -2.3], [0.5, 0.5, 0.52], seg=8),
+             box("FuelCan", [0.2, 0.36, 0.3], [0.66, 1.29, -1.05], [0.6, 0.12, 0.1])]
+    parts += [box(f"BedRib{k}", [0.05, 0.03, 2.2], [-0.6 + 0.3 * k, 1.125, -1.6], rib) for k in range(5)]
+    return parts
+
+
 def pickup():
     paint, dark = [0.32, 0.38, 0.3], [0.12, 0.12, 0.13]
     body = [box("Chassis", [2.0, 0.5, 5.4], [0, 0.75, 0], dark),
@@ -165,7 +204,7 @@ def pickup():
             box("LampR", [0.4, 0.2, 0.05], [0.7, 1.35, 2.71], LAMP),
             box("TailLampL", [0.12, 0.25, 0.05], [-0.88, 1.4, -2.81], [0.7, 0.08, 0.06]),
             box("TailLampR", [0.12, 0.25, 0.05], [0.88, 1.4, -2.81], [0.7, 0.08, 0.06]),
-            box("RollBar", [1.9, 0.08, 0.08], [0, 2.2, -0.7], [0.2, 0.2, 0.2])]
+            box("RollBar", [1.9, 0.08, 0.08], [0, 2.2, -0.7], [0.2, 0.2, 0.2])] + bed(paint, dark)
     wheels = []
     for i, (x, z) in enumerate(((-1.0, 1.8), (1.0, 1.8), (-1.0, -1.7), (1.0, -1.7))):
         # The pivot turns about its own x; the tyre's cylinder lies along it.
