@@ -133,6 +133,7 @@ TEST_F(BulletTimeScenario, TheLastKillAtTwentyFiveUnitsRidesTheBulletThenComplet
     EXPECT_EQ(engine::Camera::main(game.world()), bullet->cam.get()) << "the view is the bullet's";
     EXPECT_FALSE(gpm->headShotText->activeInHierarchy()) << "no banner before the bullet lands";
     EXPECT_EQ(deer->getComponent<game::TovanAnimalDamage>()->hitPoints, 100.0f);
+    keepBulletCameraFrame("bullet-time-first");
 
     EXPECT_TRUE(game.stepUntil([&] { return sounding(FX::SlowMo); }, 2.0));
     EXPECT_LT(timeScale(), 1.0f);
