@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -43,6 +44,7 @@ void BM_LevelObjects(benchmark::State& state) {
                 state.SkipWithError(("level " + std::to_string(level) + " did not start").c_str());
                 break;
             }
+            std::cerr << "level " << level << ": " << world.objectCount() << " objects\n";
             if (world.objectCount() > largest) {
                 largest = world.objectCount();
                 largestLevel = level;

@@ -20,6 +20,7 @@ void GameObject::setLayer(int layer) {
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
+    if (active) world_->buildPending(*this);
     activeSelf_ = active;
     world_->onActiveChanged(*this);
 }

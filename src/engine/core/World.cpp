@@ -274,6 +274,20 @@ void World::keepAlive(GameObject* object) {
     object->keepAlive_ = true;
 }
 
+void World::buildOnFirstActivation(GameObject& placeholder, std::function<void(GameObject&)> build) {
+    pendingBuilds_[&placeholder] = std::move(build);
+}
+
+void World::buildPending(GameObject& go) {
+    if (pendingBuilds_.empty()) return;
+    auto it = pendingBuilds_.find(&go);
+    if (it == pendingBuilds_.end()) return;
+    // Taken out first: the build may activate objects, this one included.
+    auto build = std::move(it->second);
+    pendingBuilds_.erase(it);
+    build(go);
+}
+
 void World::flushDestroyed() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<Component*> comps;
@@ -329,6 +343,9 @@ void World::destroyNow(GameObject& root) {
     }
     deadRoots_ = deadRoots_ || root.transform_.parent_ == nullptr;
     root.transform_.detachFromParent();
+    if (!pendingBuilds_.empty()) {
+        for (GameObject* go : subtree) pendingBuilds_.erase(go);
+    }
     for (GameObject* go : subtree) go->endLife();
     // The dead stay listed (roots, phase lists) until one pass drops them all.
     deadObjects_ = true;
@@ -363,6 +380,11 @@ GameObject* World::instantiate(GameObject& original, Transform* parent) {
     auto copyTree = [&](auto& self, GameObject& src, Transform* dstParent) -> GameObject* {
         GameObject* dst = createObject(src.name_, dstParent);
         map.objects[&src] = dst;
+        // An unbuilt copy is built when it is activated, as the original would be.
+        if (auto pending = pendingBuilds_.find(&src); pending != pendingBuilds_.end()) {
+            auto build = pending->second;
+            pendingBuilds_[dst] = std::move(build);
+        }
         dst->tag_ = src.tag_;
         dst->layer_ = src.layer_;
         dst->activeSelf_ = src.activeSelf_;

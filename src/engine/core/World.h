@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/System.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -38,6 +39,11 @@ public:
     void destroy(GameObject* object, float delay = 0.0f);
     void destroy(Component* component);
     void keepAlive(GameObject* object);
+    // The placeholder's subtree and components are built by `build` the first time it is set active, so
+    // what a scene holds but never shows (the levels not played) costs neither time nor memory.
+    void buildOnFirstActivation(GameObject& placeholder, std::function<void(GameObject&)> build);
+    // Builds a placeholder's content now, leaving it inactive; nothing for any other object.
+    void buildPending(GameObject& go);
 
     // First active object with this name, in scene order.
     GameObject* find(std::string_view name) const;
@@ -117,6 +123,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<GameObject*> batch_;
+    std::unordered_map<const GameObject*, std::function<void(GameObject&)>> pendingBuilds_;
     int batchDepth_ = 0;
     std::uint32_t sceneId_ = 1;
     std::vector<std::unique_ptr<System>> systems_;

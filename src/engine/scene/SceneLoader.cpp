@@ -182,7 +182,8 @@ struct Builder {
         ctx.setPath(base);
     }
 
-    void applyCommon(GameObject& go, const nlohmann::json& j, std::size_t scope) {
+    // A placeholder being filled keeps its active state: its caller is activating it.
+    void applyCommon(GameObject& go, const nlohmann::json& j, std::size_t scope, bool keepActive = false) {
         std::string base = ctx.path();
         if (j.contains("id")) {
             if (j["id"].is_string()) {
@@ -206,7 +207,7 @@ struct Builder {
             int layer = 0;
             if (JsonNumber::toInteger(j["layer"], layer, ctx, 0, 31)) go.setLayer(layer);
         }
-        if (j.contains("active")) {
+        if (j.contains("active") && !keepActive) {
             ctx.setPath(base + "/active");
             if (j["active"].is_boolean()) {
                 go.setActive(j["active"].get<bool>());
@@ -221,8 +222,9 @@ struct Builder {
         ctx.setPath(base);
     }
 
+    // With `into`, the prefab's root is that existing object (a placeholder being filled).
     GameObject* buildPrefab(const std::string& name, const nlohmann::json& instance, Transform* parent,
-                            std::size_t outerScope) {
+                            std::size_t outerScope, GameObject* into = nullptr) {
         auto& locate = prefabLocator();
         auto file = locate ? locate(name) : std::nullopt;
         if (!file) {
@@ -257,13 +259,13 @@ struct Builder {
         GameObject* go = nullptr;
         {
             LoadContext::Segment object(ctx, doc->contains("object") ? "object" : "objects/0");
-            go = build(*root, parent, scope);
+            go = build(*root, parent, scope, into);
         }
         ctx.leave(std::move(instanceAt));
         prefabStack.pop_back();
         if (!go) return nullptr;
         // The instance's own settings win over the prefab's.
-        applyCommon(*go, instance, outerScope);
+        applyCommon(*go, instance, outerScope, into != nullptr);
         if (instance.contains("components")) {
             LoadContext::Segment components(ctx, "components");
             readComponents(*go, instance["components"], true);
@@ -303,7 +305,32 @@ struct Builder {
         }
     }
 
-    GameObject* build(const nlohmann::json& j, Transform* parent, std::size_t scope) {
+    // An inactive prefab instance marked "buildOnActivate" stays an empty placeholder with the instance's
+    // name, tag, layer and transform until it is first set active.
+    static bool buildsLater(const nlohmann::json& j) {
+        auto flag = j.find("buildOnActivate");
+        auto active = j.find("active");
+        return flag != j.end() && flag->is_boolean() && flag->get<bool>() && active != j.end() &&
+               active->is_boolean() && !active->get<bool>();
+    }
+
+    GameObject* placeholder(const std::string& prefab, const nlohmann::json& j, Transform* parent,
+                            std::size_t scope) {
+        std::string name = j.contains("name") && j["name"].is_string()
+                               ? j["name"].get<std::string>()
+                               : prefab.substr(prefab.find_last_of('/') + 1);
+        GameObject* go = world.createObject(name, parent);
+        scopeOf[go] = scope;
+        applyCommon(*go, j, scope);
+        nlohmann::json instance = j;
+        instance.erase("children");
+        world.buildOnFirstActivation(*go, [prefab, instance = std::move(instance)](GameObject& target) {
+            SceneLoader::fillPlaceholder(target, prefab, instance);
+        });
+        return go;
+    }
+
+    GameObject* build(const nlohmann::json& j, Transform* parent, std::size_t scope, GameObject* into = nullptr) {
         if (!j.is_object()) {
             ctx.error("an object entry must be a JSON object");
             return nullptr;
@@ -321,8 +348,18 @@ struct Builder {
                 ctx.error("prefab must be a name");
                 return nullptr;
             }
-            go = buildPrefab(j["prefab"].get<std::string>(), j, parent, scope);
+            const std::string prefab = j["prefab"].get<std::string>();
+            go = !into && buildsLater(j) ? placeholder(prefab, j, parent, scope)
+                                         : buildPrefab(prefab, j, parent, scope, into);
             if (!go) return nullptr;
+        } else if (into) {
+            go = into;
+            scopeOf[go] = scope;
+            applyCommon(*go, j, scope, true);
+            if (j.contains("components")) {
+                LoadContext::Segment components(ctx, "components");
+                readComponents(*go, j["components"], false);
+            }
         } else {
             go = world.createObject(j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
                                                                                 : std::string("GameObject"),
@@ -385,6 +422,15 @@ LoadResult SceneLoader::load(World& world, const nlohmann::json& doc, const std:
     result.ok = true;
     result.errors = b.ctx.errors();
     return result;
+}
+
+void SceneLoader::fillPlaceholder(GameObject& placeholder, const std::string& prefab,
+                                  const nlohmann::json& instance) {
+    // No batch of its own: under the inactive placeholder nothing wakes until it is activated, and ending
+    // a batch here would run the first frames of whatever batch is waking around this call.
+    Builder b(placeholder.world(), "prefab " + prefab);
+    b.buildPrefab(prefab, instance, placeholder.transform().parent(), 0, &placeholder);
+    b.ctx.runDeferred();
 }
 
 GameObject* SceneLoader::instantiatePrefab(World& world, const std::string& name, Transform* parent) {

@@ -32,6 +32,8 @@ public:
     static LoadResult loadFile(World& world, const std::filesystem::path& file, Transform* parent = nullptr);
     static LoadResult load(World& world, const nlohmann::json& doc, const std::string& fileName,
                            Transform* parent = nullptr);
+    // Builds the prefab of an instance marked "buildOnActivate" into its still inactive placeholder.
+    static void fillPlaceholder(GameObject& placeholder, const std::string& prefab, const nlohmann::json& instance);
     // A prefab by name, placed under parent (or at the root).
     static GameObject* instantiatePrefab(World& world, const std::string& name, Transform* parent = nullptr);
 };

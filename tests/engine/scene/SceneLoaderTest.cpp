@@ -278,3 +278,82 @@ TEST_F(SceneLoaderTest, NumbersTheFieldCannotHoldAreRefusedWithTheirValue) {
         EXPECT_TRUE(logs.contains(needle)) << needle << "\n" << logs.text();
     }
 }
+
+namespace {
+
+// The objects below `go` as "name:counter" lines in tree order, for comparing two builds.
+std::string outline(GameObject& go) {
+    std::string out = go.name();
+    if (auto* p = go.getComponent<Probe>()) {
+        out += ":" + std::to_string(p->counter) + ">" + (p->other ? p->other->name() : std::string("null"));
+    }
+    for (engine::Transform* c : go.transform().children()) out += "(" + outline(c->gameObject()) + ")";
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, AnInstanceBuiltOnActivationMatchesOneLoadedInactive) {
+    dir.write("levels/Level01.json", R"({"object": {"name": "Level01",
+        "components": [{"type": "Probe", "counter": 3, "other": "./Herd/Deer"}],
+        "children": [{"name": "Herd", "children": [{"name": "Deer", "prefab": "prefabs/Deer"}]}]}})");
+    dir.write("prefabs/Deer.json", R"({"object": {"name": "Deer", "components": [{"type": "Probe", "counter": 1}],
+        "children": [{"name": "Head", "components": [{"type": "Probe", "other": "/Levels"}]}]}})");
+    auto scene = [](const char* flag) {
+        return std::string(R"({"objects": [{"name": "Levels", "children": [
+            {"prefab": "levels/Level01", "name": "First", "active": false, )") +
+               flag + R"( "transform": {"position": [4, 0, 0]},
+             "components": [{"type": "Probe", "counter": 7}]}]}]})";
+    };
+    std::vector<std::string> journals[2];
+    std::string outlines[2];
+    for (int lazy = 0; lazy < 2; ++lazy) {
+        engine::World w;
+        dir.write("scene.json", scene(lazy ? R"("buildOnActivate": true,)" : ""));
+        Probe::journal().clear();
+        auto r = SceneLoader::loadFile(w, dir / "scene.json");
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.errors, 0);
+        GameObject* level = &w.roots().front()->transform().children().front()->gameObject();
+        ASSERT_EQ(level->name(), "First");
+        if (lazy) {
+            EXPECT_TRUE(level->components().empty());
+            EXPECT_TRUE(level->transform().children().empty());
+            EXPECT_EQ(w.objectCount(), 2u);
+        }
+        level->setActive(true);
+        EXPECT_FLOAT_EQ(level->transform().position().x, 4.0f);
+        journals[lazy] = Probe::journal();
+        outlines[lazy] = outline(*level);
+        // A second activation builds nothing more.
+        level->setActive(false);
+        level->setActive(true);
+        EXPECT_EQ(outline(*level), outlines[lazy]);
+    }
+    EXPECT_EQ(outlines[1], "First:7>Deer(Herd(Deer:1>null(Head:0>Levels)))");
+    EXPECT_EQ(outlines[1], outlines[0]);
+    EXPECT_EQ(journals[1], journals[0]);
+}
+
+TEST_F(SceneLoaderTest, AnUnbuiltInstanceCanBeCopiedOrDestroyedBeforeItIsActivated) {
+    dir.write("prefabs/Deer.json", R"({"object": {"name": "Deer", "children": [{"name": "Head"}]}})");
+    auto r = load(R"({"objects": [
+        {"prefab": "prefabs/Deer", "name": "Kept", "active": false, "buildOnActivate": true},
+        {"prefab": "prefabs/Deer", "name": "Gone", "active": false, "buildOnActivate": true},
+        {"prefab": "prefabs/Deer", "name": "Eager", "buildOnActivate": true}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 0);
+    ASSERT_EQ(world.roots().size(), 3u);
+    GameObject* kept = world.roots()[0];
+    GameObject* gone = world.roots()[1];
+    // An instance active at load has nothing to wait for.
+    EXPECT_NE(world.roots()[2]->transform().find("Head"), nullptr);
+    GameObject* copy = world.instantiate(*kept);
+    world.destroy(gone);
+    world.tick(1.0f / 60.0f);
+    copy->setActive(true);
+    kept->setActive(true);
+    EXPECT_NE(copy->transform().find("Head"), nullptr);
+    EXPECT_NE(kept->transform().find("Head"), nullptr);
+    EXPECT_EQ(copy->transform().children().size(), 1u);
+}

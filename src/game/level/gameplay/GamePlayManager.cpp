@@ -87,7 +87,16 @@ void GamePlayManager::awake() {
 }
 
 void GamePlayManager::placePlayer(int level) {
+    // Only the level being played is built, here (still inactive): its own vantage point places the
+    // player unless the scene names another.
+    engine::GameObject* levelObj = at(_levelsArr, level);
+    if (levelObj) world().buildPending(*levelObj);
     engine::Transform* vantage = at(_playerTransforms, level);
+    if (!vantage && levelObj && level >= 0) {
+        vantage = levelObj->transform().find("VantagePoint");
+        if (_playerTransforms.size() <= static_cast<std::size_t>(level)) _playerTransforms.resize(level + 1);
+        _playerTransforms[level] = vantage;
+    }
     engine::GameObject* rig = tovanFPSMain.get();
     if (!vantage || !rig) {
         engine::log::errorf("GamePlayManager: no vantage point or player rig for level index {}", level);

@@ -59,6 +59,7 @@ public:
     engine::Ref<kit::PlayerVitals> fpsPlayerScript;
     engine::Ref<engine::GameObject> tovanFPSMain;
     std::vector<engine::Ref<engine::GameObject>> _levelsArr;
+    // Filled from the level's own VantagePoint for the level being played when the scene names none.
     std::vector<engine::Ref<engine::Transform>> _playerTransforms;
     std::vector<engine::Ref<engine::Camera>> cameras;
     std::shared_ptr<engine::Material> _daySkyBox;
