@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneryChunk.h"
 #include "engine/render/ScopeOverlay.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/Terrain.h"
@@ -32,6 +33,7 @@ RenderSystem& installRender(World& world, RenderOptions options) {
     types.add<Terrain>("Terrain");
     types.add<ContactShadow>("ContactShadow");
     types.add<StaticBatch>("StaticBatch");
+    types.add<SceneryChunk>("SceneryChunk");
     if (auto* existing = world.system<RenderSystem>()) return *existing;
     return world.addSystem<RenderSystem>(options);
 }

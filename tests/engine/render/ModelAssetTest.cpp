@@ -6,12 +6,17 @@
 #include "engine/render/ModelAsset.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SceneryChunk.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -194,6 +199,72 @@ TEST_F(ModelFiles, StaticBatchCellsKeepFarApartSceneryInSeparateBatches) {
     auto* batch = world.find("Scenery")->getComponent<StaticBatch>();
     EXPECT_EQ(batch->batchCount(), 2);
     EXPECT_EQ(batch->mergedRenderers(), 9);
+}
+
+// Every enabled renderer's triangles in world space, corner by corner, in a fixed order.
+std::vector<std::array<float, 7>> drawnCorners(World& world) {
+    std::vector<std::array<float, 7>> out;
+    for (GameObject* root : world.roots()) {
+        for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
+            if (!r->enabled() || !r->mesh()) continue;
+            const Mat4 m = r->transform().localToWorldMatrix();
+            for (std::uint32_t i : r->mesh()->indices) {
+                const Vertex& v = r->mesh()->vertices[i];
+                const Vec3 p = Vec3(m * Vec4(v.position, 1));
+                out.push_back({std::round(p.x * 1e3f), std::round(p.y * 1e3f), std::round(p.z * 1e3f),
+                               std::round(v.color.r * 1e3f), std::round(v.color.g * 1e3f),
+                               std::round(v.color.b * 1e3f), r->sharedMaterial() == nullptr ? 0.0f : 1.0f});
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(ModelFiles, ASceneryChunkDrawsWhatItsPiecesDrewAsObjectsWithOneObject) {
+    const std::string placed = R"("transform": {"position": [3, 0.5, -2], "rotation": [10, 40, 0], "scale": 1.5})";
+    auto objects = loadScene(R"({"objects": [
+        {"name": "Tree", )" + placed + R"(, "components": [{"type": "ModelInstance", "model": "models/Animal"}]},
+        {"name": "Board", "transform": {"position": [-4, 1, 0], "scale": [2, 1, 0.5]},
+         "components": [{"type": "MeshRenderer", "mesh": {"shape": "box", "color": [0.2, 0.4, 0.6], "flat": true}}]},
+        {"name": "Glass", "components": [{"type": "MeshRenderer", "mesh": {"shape": "box"},
+                                          "material": {"blend": "alpha", "color": [1, 1, 1, 0.5]}}]}]})");
+    ASSERT_TRUE(objects.ok);
+    const auto asObjects = drawnCorners(world);
+    const std::size_t objectCount = world.objectCount();
+    world.unloadScene();
+    dir.write("models/Glass.json", R"({"parts": [{"name": "Pane", "shape": "box",
+                                      "material": {"blend": "alpha", "color": [1, 1, 1, 0.5]}}]})");
+    auto chunk = loadScene(R"({"objects": [{"name": "Scenery 0 0", "components": [{"type": "SceneryChunk", "pieces": [
+        {"model": "models/Animal", "position": [3, 0.5, -2], "rotation": [10, 40, 0], "scale": 1.5},
+        {"mesh": {"shape": "box", "color": [0.2, 0.4, 0.6], "flat": true}, "position": [-4, 1, 0],
+         "scale": [2, 1, 0.5]},
+        {"model": "models/Glass"}]}]}]})");
+    ASSERT_TRUE(chunk.ok);
+    EXPECT_EQ(chunk.errors, 0);
+    EXPECT_EQ(world.objectCount(), 1u);
+    EXPECT_GT(objectCount, 5u);
+    // One renderer for the plain parts, one for the glass.
+    EXPECT_EQ(world.find("Scenery 0 0")->getComponentsInChildren<MeshRenderer>().size(), 2u);
+    EXPECT_EQ(drawnCorners(world), asObjects);
+}
+
+TEST_F(ModelFiles, ASceneryPieceNeedsAModelOrAMeshAndAMissingModelDrawsNothing) {
+    log::Capture logs;
+    auto r = loadScene(R"({"objects": [{"name": "Chunk", "components": [{"type": "SceneryChunk", "pieces": [
+        {"position": [1, 0, 0]},
+        {"model": "models/Animal", "mesh": {"shape": "box"}},
+        {"model": "models/Animal", "colour": [1, 0, 0]},
+        {"model": "models/Nowhere"},
+        {"mesh": {"shape": "box"}, "position": [0, 2, 0]}]}]}]})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.errors, 3) << logs.text();
+    EXPECT_TRUE(logs.contains("pieces/0: a piece holds either a \"model\" or a \"mesh\"")) << logs.text();
+    EXPECT_TRUE(logs.contains("pieces/2/colour: a piece has no key 'colour'")) << logs.text();
+    EXPECT_TRUE(logs.contains("model 'models/Nowhere' not found")) << logs.text();
+    const auto renderers = world.find("Chunk")->getComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_GT(renderers[0]->mesh()->triangleCount(), 0u);
 }
 
 }  // namespace
