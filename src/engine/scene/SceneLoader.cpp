@@ -28,11 +28,19 @@ struct Builder {
     std::vector<std::size_t> scopeParent{0};
     std::unordered_map<const GameObject*, std::size_t> scopeOf;
     std::vector<std::string> prefabStack;
+    // A herd of one prefab is read and parsed once per load.
+    std::unordered_map<std::string, std::optional<nlohmann::json>> parsed;
     int depth = 0;  // of the object being built in the finished hierarchy
 
     Builder(World& w, const std::string& file)
         : world(w),
           ctx(file, [this](const std::string& ref, GameObject& self) { return resolve(ref, self); }) {}
+
+    const nlohmann::json* read(const std::filesystem::path& file) {
+        auto [it, fresh] = parsed.try_emplace(file.string());
+        if (fresh) it->second = JsonReader::readFile(file);
+        return it->second ? &*it->second : nullptr;
+    }
 
     GameObject* resolve(const std::string& ref, GameObject& self) {
         if (ref.empty()) return nullptr;
@@ -235,7 +243,7 @@ struct Builder {
             ctx.error("prefab '" + name + "' includes itself");
             return nullptr;
         }
-        auto doc = JsonReader::readFile(*file);
+        const nlohmann::json* doc = read(*file);
         if (!doc) {
             ctx.error("prefab '" + name + "' could not be read");
             return nullptr;
