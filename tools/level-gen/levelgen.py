@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from animals import populate  # noqa: E402
+from chunks import merge, referenced_names  # noqa: E402
 from compound import compound  # noqa: E402
 from convoy import convoy  # noqa: E402
 from hostage import hostage  # noqa: E402
@@ -135,7 +136,12 @@ def assemble(L, herd=None):
     if paths:
         children.append(obj("Paths", children=paths))
     extra = herd.components() if hasattr(herd, "components") else []
-    return {"object": obj(L.title, components=[script] + extra, children=children)}
+    level = obj(L.title, components=[script] + extra, children=children)
+    keep = referenced_names(level)
+    for env in children:
+        if env["name"] in ("StaticEnvironment", "DayNightEnv", "SnowEnv") and env.get("children"):
+            env["children"] = merge(env["children"], L.hf.width / TILES, keep)
+    return {"object": level}
 
 
 def check(L, herd=None):
