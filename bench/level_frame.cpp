@@ -109,6 +109,16 @@ void pinTo(int cores) {
     setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
 }
 
+// RIDGELINE_BENCH_SHOTS=<dir> keeps each level's view before the scope goes up and its last measured frame
+// through the scope, to compare views by eye.
+void saveShot(engine::RenderSystem& renderer, const std::string& name) {
+    const char* shots = std::getenv("RIDGELINE_BENCH_SHOTS");
+    if (!shots) return;
+    std::string error;
+    if (!app::saveScreenshot(renderer, std::filesystem::path(shots) / name, error))
+        std::cerr << "level_frame: " << error << "\n";
+}
+
 // Starts the level, raises the scope to full zoom and returns the measured frame times; empty on failure.
 std::vector<double> measureLevel(app::Application& application, engine::RenderSystem& renderer,
                                  app::Options options, const Candidate& c) {
@@ -122,6 +132,7 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     // The press lands over the next frames; the HUD with its zoom slider comes up after it.
     const int warm = kWarmFrames + static_cast<int>(c.playFirst / kFrameTime);
     for (int i = 0; i < warm && started; ++i) world.tick(kFrameTime);
+    saveShot(renderer, c.name() + "_1x.png");
     app::AutoplayZoom zoom(input, kZoomFinger);
     for (int i = 0; i < kSetupFrames && started && !zoom.done(); ++i) {
         zoom.step(world, 1.0f);
@@ -145,13 +156,7 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    // RIDGELINE_BENCH_SHOTS=<dir> keeps the last measured frame of each level, to compare views by eye.
-    if (const char* shots = std::getenv("RIDGELINE_BENCH_SHOTS")) {
-        std::string error;
-        const std::string name = c.name() + ".png";
-        if (!app::saveScreenshot(renderer, std::filesystem::path(shots) / name, error))
-            std::cerr << "level_frame: " << error << "\n";
-    }
+    saveShot(renderer, c.name() + ".png");
     const engine::FrameStats& s = renderer.stats();
     std::cerr << "level_frame: level " << c.label() << ": median " << percentile(ms, 0.5) << " ms, p95 "
               << percentile(ms, 0.95) << " ms, p99 " << percentile(ms, 0.99) << " ms, main thread "
