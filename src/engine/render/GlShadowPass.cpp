@@ -31,10 +31,11 @@ bool sphereInBox(const Mat4& viewProj, const Vec3& c, float r) {
     return true;
 }
 
-// Whether a caster's shadow can fall in the view: its sphere swept away from the light as far as
-// casters are taken in.
+// Whether a caster's shadow can fall in the view: its sphere swept away from the light as far as the
+// shadow of something standing on the ground, at most its diameter tall, reaches.
 bool shadowFallsInView(const FrustumPlanes& view, const Vec3& c, float r, const Vec3& awayFromLight) {
-    const Vec3 end = c + awayFromLight * ShadowFit::kCasterReach;
+    const float sinElevation = std::max(0.2f, -awayFromLight.y);
+    const Vec3 end = c + awayFromLight * std::min(ShadowFit::kCasterReach, 2 * r / sinElevation);
     for (const Vec4& p : view) {
         if (std::max(glm::dot(Vec3(p), c), glm::dot(Vec3(p), end)) + p.w < -r) return false;
     }
@@ -115,8 +116,8 @@ bool GlShadowPass::render(const Camera& camera, const RenderRegistry& registry, 
                                        std::max(1e-4f, viewer.nearPlane), fit_.distance) *
                       camera.viewMatrix());
     const Vec3 awayFromLight = -glm::normalize(lighting.dirToLight[0]);
-    // Smaller than a texel, a caster leaves no shadow that shows.
-    const float smallest = fit_.texelSize * 0.5f;
+    // Narrower than two texels, a caster leaves no shadow that shows.
+    const float smallest = fit_.texelSize;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);

@@ -2,6 +2,7 @@
 
 #include "engine/render/ContactShadow.h"
 #include "engine/render/RenderQuality.h"
+#include "engine/render/RenderSettings.h"
 
 namespace render_test {
 namespace {
@@ -134,6 +135,33 @@ TEST_F(ShadowRender, WithShadowsOffAnActorStillDarkensTheGroundAtItsFeet) {
     RenderQuality::current().shadows = ShadowQuality::High;
     keep(frame(), "contact-high");
     EXPECT_LT(darkening(), 0.03f);
+}
+
+TEST_F(ShadowRender, AtNightTheMoonCastsShadowsAndTheFlashlightStillLightsThem) {
+    RenderSettings::ensure(*world).ambientLight = {0.08f, 0.08f, 0.1f, 1};
+    sun->intensity = 0.5f;
+    sun->color = {0.55f, 0.62f, 0.85f, 1};
+    const Vec3 foot{0, 0, 0};
+    addPost(foot, {1.5f, 3, 1.5f});
+    Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
+    Camera* cam = addCamera(foot + across * 12.0f + Vec3(0, 5.4f, 0));
+    cam->transform().lookAt(inShadow(foot, 3, 0.5f));
+    const Vec3 shade = inShadow(foot, 3, 0.6f), lit = foot - (shade - foot);
+    FrameImage img = frame();
+    const float moonShade = brightness(seen(img, *cam, shade));
+    EXPECT_LT(moonShade, brightness(seen(img, *cam, lit)) * 0.85f) << "the moon's shadow";
+    // A flashlight from the camera onto the shadow.
+    GameObject* torch = world->createObject("Flashlight");
+    torch->transform().setPosition(cam->transform().position());
+    torch->transform().lookAt(shade);
+    auto* light = torch->addComponent<Light>();
+    light->type = LightType::Spot;
+    light->spotAngle = 30;
+    light->range = 80;
+    light->intensity = 6;
+    img = frame();
+    keep(img, "moon-flashlight");
+    EXPECT_GT(brightness(seen(img, *cam, shade)), moonShade + 0.3f);
 }
 
 }  // namespace
