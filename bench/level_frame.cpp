@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "support/ChildRun.h"
@@ -193,6 +194,10 @@ int runChild(int cores, const std::string& resultFile) {
             std::cerr << "level_frame: no offscreen GL or no input: " << error << "\n";
             return code;
         }
+        // RIDGELINE_BENCH_SHADOWS=off measures without sun shadows (the Quality setting's LOW).
+        if (const char* shadows = std::getenv("RIDGELINE_BENCH_SHADOWS");
+            shadows && std::strcmp(shadows, "off") == 0)
+            engine::RenderQuality::current().shadows = engine::ShadowQuality::Off;
         Figures heaviest;
         for (const Candidate& c : chosenCandidates()) {
             std::vector<double> ms = measureLevel(application, renderer, options, c);
