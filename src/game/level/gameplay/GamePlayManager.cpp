@@ -11,7 +11,6 @@
 #include "game/base/sound/SoundManager.h"
 #include "game/base/state/EconomyManager.h"
 #include "game/base/state/SessionManager.h"
-#include "game/base/wallet/Wallet.h"
 #include "game/level/bullettime/Bullet.h"
 #include "game/level/bullettime/BulletTimeDecision.h"
 #include "game/level/gameplay/LevelOutcome.h"
@@ -379,7 +378,7 @@ void GamePlayManager::leaveLevel(SceneNameEnum next) {
     if (auto* scenes = engine::SceneManager::of(world())) {
         scenes->loadScene(Constants::sceneName(SceneNameEnum::LoadingScene));
     }
-    if (!outcome().isLevelEnd && _currentLevelScript) Wallet::addKills(_currentLevelScript->killCount);
+    outcome().leaveUndecided();
     SoundManager::SetMusic(Music::GamePlay, MusicState::Stop);
 }
 

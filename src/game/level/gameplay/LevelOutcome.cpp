@@ -74,6 +74,11 @@ void LevelOutcome::showCompletion() {
                    [level](engine::SettingsStore& store) { ModeUnlock::raiseIfHighest(store, level); });
 }
 
+void LevelOutcome::leaveUndecided() {
+    LevelScript* level = controller()._currentLevelScript.get();
+    if (!isLevelEnd && level) Wallet::addKills(level->killCount);
+}
+
 const char* LevelOutcome::modeName() {
     switch (engine::settings().getInt(Constants::MOD_SELECTED, 0)) {
         case 1:

@@ -60,6 +60,8 @@ public:
     // The complete screen's step of the level end: pays the level's rewards, the kills and the next
     // unlock in one transaction, then shows them.
     void showCompletion();
+    // The player leaves from the pause screen: a level still undecided keeps the kills made in it.
+    void leaveUndecided();
 
     // The analytics name of the stored mode: "Day", "Snow" or "Night" (anything else reads as Day).
     static const char* modeName();
