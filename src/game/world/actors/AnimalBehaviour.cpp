@@ -156,36 +156,16 @@ void AnimalBehaviour::DebugLog(std::string str) {
 }
 
 void AnimalBehaviour::reflect(engine::Reflection<AnimalBehaviour>& r) {
+    reflectState(r);
     r.base<CommonAnimalBehaviour>()
         .field("animalType", &AnimalBehaviour::animalType)
-        .field("_walkSpeed", &AnimalBehaviour::_walkSpeed)
-        .field("_runSpeed", &AnimalBehaviour::_runSpeed)
-        .field("timeBeforeWalk", &AnimalBehaviour::timeBeforeWalk)
-        .field("timeBeforeRun", &AnimalBehaviour::timeBeforeRun)
-        .field("isReadingNewsPaper", &AnimalBehaviour::isReadingNewsPaper)
-        .field("isDead", &AnimalBehaviour::isDead)
-        .field("isAlerted", &AnimalBehaviour::isAlerted)
-        .field("isWalking", &AnimalBehaviour::isWalking)
-        .field("isRunning", &AnimalBehaviour::isRunning)
-        .field("isExploded", &AnimalBehaviour::isExploded)
         .field("animalDmgScript", &AnimalBehaviour::animalDmgScript)
-        .field("_animationComp", &AnimalBehaviour::_animationComp)
-        .field("_spMove", &AnimalBehaviour::_spMove)
-        .field("startAnimState", &AnimalBehaviour::startAnimState)
-        .field("_alertAnimState", &AnimalBehaviour::_alertAnimState)
-        .field("_deathAnimState", &AnimalBehaviour::_deathAnimState)
-        .field("_runAnimState", &AnimalBehaviour::_runAnimState)
-        .field("_currentAnimstate", &AnimalBehaviour::_currentAnimstate)
         // A component entry's own "type" key names the component: level data writes this field as
         // "targetType", or as "type" inside the entry's "fields".
         .field("type", &AnimalBehaviour::type)
         .field("targetType", &AnimalBehaviour::type)
-        .field("HeadshotKill", &AnimalBehaviour::HeadshotKill)
         .field("explosiveObject", &AnimalBehaviour::explosiveObject)
-        .field("_bombDeathAnimState", &AnimalBehaviour::_bombDeathAnimState)
-        .field("canBeKilled", &AnimalBehaviour::canBeKilled)
         .field("HitSoundNo", &AnimalBehaviour::HitSoundNo)
-        .field("debugLog", &AnimalBehaviour::debugLog)
         .method("startAnimalBehaviour", &AnimalBehaviour::startAnimalBehaviour)
         .method("onAlert", &AnimalBehaviour::onAlert)
         .method("playAnimation", &AnimalBehaviour::playAnimation)

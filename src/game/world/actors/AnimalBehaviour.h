@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/world/actors/ActorState.h"
 #include "game/world/actors/CommonAnimalBehaviour.h"
 
 #include <optional>
@@ -48,7 +49,7 @@ RIDGELINE_ENUM_NAMES(AnimalAnimEnum, {"NONE", 0}, {"Walk", 1}, {"Run", 2}, {"Dea
 
 // An animal of a hunting level: idle or walking along its path, alerted by the player's shots, then
 // running for its escape point; it dies where it stands or, if it flies, falls until it meets the ground.
-class AnimalBehaviour : public CommonAnimalBehaviour {
+class AnimalBehaviour : public CommonAnimalBehaviour, public ActorState<AnimalAnimEnum> {
 public:
     // A dead bird lands within this distance of a "Ground" collider below it.
     static constexpr float kGroundDistance = 2.5f;
@@ -63,34 +64,11 @@ public:
     // The animal reached the escape point of its path.
     static inline engine::Event<void(engine::GameObject*)> OnAnimalEscaped;
     static inline engine::Event<void(engine::GameObject*)> OnAnimalAlert;
-    float _walkSpeed = 0;
-    float _runSpeed = 0;
-    int timeBeforeWalk = 0;
-    int timeBeforeRun = 0;
-    bool isReadingNewsPaper = false;
-    bool isDead = false;
-    bool isAlerted = false;
-    bool isWalking = false;
-    bool isRunning = false;
-    // Level data: no bullet-time camera for this animal.
-    bool isExploded = false;
     engine::Ref<TovanAnimalDamage> animalDmgScript;
-    engine::Ref<engine::Animation> _animationComp;
-    engine::Ref<engine::SplineMover> _spMove;
-    AnimalAnimEnum startAnimState = AnimalAnimEnum::NONE;
-    AnimalAnimEnum _alertAnimState = AnimalAnimEnum::NONE;
-    AnimalAnimEnum _deathAnimState = AnimalAnimEnum::NONE;
-    AnimalAnimEnum _runAnimState = AnimalAnimEnum::NONE;
-    AnimalAnimEnum _currentAnimstate = AnimalAnimEnum::NONE;
     AnimalTypeEnum type = AnimalTypeEnum::TARGET;
-    // Only a head-shot kill counts for the objective.
-    bool HeadshotKill = false;
     // Shared with the characters' behaviour; an animal never sets it off.
     engine::Ref<engine::GameObject> explosiveObject;
-    AnimalAnimEnum _bombDeathAnimState = AnimalAnimEnum::NONE;
-    bool canBeKilled = false;
     int HitSoundNo = 0;
-    bool debugLog = false;
 
     void awake() override;
 

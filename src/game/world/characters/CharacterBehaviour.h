@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "game/world/actors/ActorState.h"
 #include "game/world/actors/CommonCharacterBehaviour.h"
 
 #include <string>
@@ -76,7 +77,7 @@ RIDGELINE_ENUM_NAMES(CharacterAnimEnum, {"NONE", 0}, {"unarmed_idle_01", 1}, {"t
 
 // A human character of a level: idle or walking along its path, alerted, then running; it may drive a
 // vehicle, carry a bomb that goes off unless it dies by a head shot, or aim an enemy sniper's laser.
-class CharacterBehaviour : public CommonCharacterBehaviour {
+class CharacterBehaviour : public CommonCharacterBehaviour, public ActorState<CharacterAnimEnum> {
 public:
     // The damage a dying bomb carrier's bomb takes: enough to set it off.
     static constexpr float kBombDamage = 100.0f;
@@ -84,37 +85,16 @@ public:
     // The character left the level or finished its errand.
     static inline engine::Event<void(engine::GameObject*)> OnCharacterEscaped;
     static inline engine::Event<void(engine::GameObject*)> OnCharacterAlert;
-    float _walkSpeed = 0;
-    float _runSpeed = 0;
-    int timeBeforeWalk = 0;
-    int timeBeforeRun = 0;
-    bool isReadingNewsPaper = false;
-    bool isDead = false;
-    bool isAlerted = false;
-    bool isWalking = false;
-    bool isRunning = false;
-    bool isExploded = false;
     engine::Ref<TovanCharacterDamage> characterDmgScript;
-    engine::Ref<engine::Animation> _animationComp;
-    engine::Ref<engine::SplineMover> _spMove;
-    CharacterAnimEnum startAnimState = CharacterAnimEnum::NONE;
-    CharacterAnimEnum _alertAnimState = CharacterAnimEnum::NONE;
-    CharacterAnimEnum _deathAnimState = CharacterAnimEnum::NONE;
-    CharacterAnimEnum _runAnimState = CharacterAnimEnum::NONE;
-    CharacterAnimEnum _currentAnimstate = CharacterAnimEnum::NONE;
     CharacterTypeEnum type = CharacterTypeEnum::CIVILIANFEMALE;
     std::vector<CharacterAnimEnum> _animationsSeq;
-    bool HeadshotKill = false;
     engine::Ref<ExplosiveObject> explosiveObject;
-    CharacterAnimEnum _bombDeathAnimState = CharacterAnimEnum::NONE;
     bool isOnVehicle = false;
     engine::Ref<engine::Animation> vehicleAnim;
     engine::Ref<engine::SplineMover> vehicleSM;
     engine::Ref<SimpleVehicle> vehicleTiresScript;
-    bool canBeKilled = false;
     bool isLaserEnemy = false;
     engine::Ref<StartFiring> startFiringLaser;
-    bool debugLog = false;
 
     void awake() override;
 
