@@ -40,6 +40,8 @@ void StaticBatch::start() {
         for (MeshRenderer* r : renderers) {
             mesh->append(*r->mesh(), toLocal * r->transform().localToWorldMatrix());
             r->setEnabled(false);
+            // A mesh no one else holds (a scenery chunk's, a ground tile's) lives on in the batch alone.
+            if (r->mesh().use_count() == 1) r->setMesh(nullptr);
         }
         GameObject* holder = world().createObject("Static batch " + std::to_string(batches_), &transform());
         holder->setLayer(gameObject().layer());

@@ -15,7 +15,8 @@ class GameObject;
 // one renderer per material, on child objects of its own. Each draw call costs a software
 // rasteriser dearly, so scenery that never moves (trees, rocks, posts) should be drawn in a few big
 // batches. Subtrees in `exclude` keep their own renderers (animated animals, cameras, effects).
-// The merged renderers are disabled, not removed; enabling one again would draw it twice.
+// The merged renderers are disabled, not removed; enabling one again would draw it twice, unless its
+// mesh was its own: that one goes to the batch and the renderer is left without a mesh.
 class StaticBatch : public Component {
 public:
     std::vector<Ref<GameObject>> exclude;

@@ -267,4 +267,31 @@ TEST_F(ModelFiles, ASceneryPieceNeedsAModelOrAMeshAndAMissingModelDrawsNothing) 
     EXPECT_GT(renderers[0]->mesh()->triangleCount(), 0u);
 }
 
+TEST_F(ModelFiles, AChunkMergedIntoAStaticBatchHandsItsMeshOverAndSharedPartsKeepTheirs) {
+    const std::string scene = R"({"objects": [{"name": "Scenery", "components": [BATCH],
+        "children": [
+          {"name": "Tree", "transform": {"position": [5, 0, 0]}, "components": [{"type": "ModelInstance", "model": "models/Animal"}]},
+          {"name": "Scenery 0 0", "components": [{"type": "SceneryChunk", "pieces": [
+            {"model": "models/Animal", "position": [-5, 0, 0]}]}]}]}]})";
+    auto with = [&](const std::string& batch) {
+        std::string text = scene;
+        text.replace(text.find("BATCH"), 5, batch);
+        return text;
+    };
+    ASSERT_TRUE(loadScene(with("")).ok);
+    world.tick(0.02f);
+    const auto unbatched = drawnCorners(world);
+    world.unloadScene();
+    ASSERT_TRUE(loadScene(with(R"({"type": "StaticBatch"})")).ok);
+    world.tick(0.02f);
+    EXPECT_EQ(world.find("Scenery")->getComponent<StaticBatch>()->batchCount(), 1);
+    EXPECT_EQ(drawnCorners(world), unbatched);
+    auto* chunk = world.find("Scenery 0 0")->getComponent<MeshRenderer>();
+    EXPECT_FALSE(chunk->enabled());
+    EXPECT_EQ(chunk->mesh(), nullptr);
+    auto* part = world.find("Tree")->transform().find("Body")->gameObject().getComponent<MeshRenderer>();
+    EXPECT_FALSE(part->enabled());
+    EXPECT_NE(part->mesh(), nullptr);
+}
+
 }  // namespace
