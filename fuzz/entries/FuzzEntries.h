@@ -25,5 +25,7 @@ int clip(const std::uint8_t* data, std::size_t size);
 // The first byte chooses: a script of typed sets, reads and batches checked against what was
 // written (also after reopening the file), or the rest of the input as a damaged save file.
 int settingsStore(const std::uint8_t* data, std::size_t size);
+// The input as a replay file: refused with a reason, or read, written back and read again the same.
+int replayFile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

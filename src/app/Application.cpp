@@ -2,6 +2,7 @@
 
 #include "app/DataLocation.h"
 #include "app/Modules.h"
+#include "app/StateDigest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -100,6 +101,7 @@ nlohmann::json Application::report(long frames, double wallSeconds) const {
     r["wall_seconds"] = wallSeconds;
     r["errors"] = engine::log::errorCount();
     if (reportExtender()) reportExtender()(r);
+    if (world_) r["digest"] = stateDigest(*world_);
     return r;
 }
 

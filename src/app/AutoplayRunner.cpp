@@ -118,6 +118,7 @@ int AutoplayRunner::run(Application& application, const Options& options) {
         std::cerr << "ridgeline: " << error << "\n";
         return 2;
     }
+    application.keepReport(*report);
     if (options.report == "json") std::cout << report->dump() << std::endl;
     return runner.verdict(*report);
 }

@@ -4,7 +4,10 @@
 
 namespace app {
 
-// Steps the frame loop with a fixed frame time as fast as the machine allows.
-int runHeadless(Application& application, const Options& options);
+class ReplayPlayback;
+
+// Steps the frame loop with a fixed frame time as fast as the machine allows; a replay steps it with the
+// recorded frame times, to its last recorded frame.
+int runHeadless(Application& application, const Options& options, ReplayPlayback* replay = nullptr);
 
 }  // namespace app

@@ -31,6 +31,8 @@ void installModules(engine::World& world, const Options& options) {
     // Headless runs keep time without a sound card; a window run tries the real device first.
     engine::AudioOptions audio = options.headless ? engine::AudioOptions::nullOutput() : engine::AudioOptions{};
     audio.dataDir = engine::Resources::dataDir();
+    // What the game asks of its sounds follows the frames, so a run with a sound card replays without one.
+    audio.voicesFollowFrames = true;
     engine::installAudio(world, audio);
     // The window runner installs the GL renderer itself once it has a window.
     if (options.headless) engine::installRender(world);

@@ -32,6 +32,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--fail", o.fail, "With --autoplay: play for this fail hint instead of completing")
         ->check(CLI::IsMember(AutoplayGoal::seekableHints()));
     cli.add_option("--seed", o.seed, "Seed of the game's random numbers");
+    auto* record = cli.add_option("--record", o.record, "Write the run's inputs to this file as a replay");
+    auto* replay = cli.add_option("--replay", o.replay, "Play a recorded run again; ends with its report")
+                       ->check(CLI::ExistingFile)
+                       ->excludes(record);
+    cli.add_flag("--other-build", o.otherBuild,
+                 "With --replay: play a replay of another version or other data instead of refusing it")
+        ->needs(replay);
     std::vector<std::string> pressTags;
     std::vector<double> pressTimes;
     cli.add_option("--press", pressTags, "Press the active button with this tag (repeatable, each with --at)")
@@ -51,6 +58,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "ridgeline: " << e.what() << " (see --help)\n";
         return 64;
+    }
+    if (!o.replay.empty()) {
+        // The recording holds its own start and inputs.
+        for (const char* flag : {"--autoplay", "--press", "--level", "--mode", "--scene", "--seed", "--dt",
+                                 "--frames", "--seconds", "--save-dir", "--fail"}) {
+            if (cli.count(flag) > 0) {
+                std::cerr << "ridgeline: --replay plays the recorded run as it was; drop " << flag << "\n";
+                return 64;
+            }
+        }
     }
     if (o.autoplay && o.level < 0) {
         std::cerr << "ridgeline: --autoplay needs --level\n";

@@ -32,6 +32,12 @@ struct Options {
     std::string fail;
     unsigned seed = 12345;
     std::vector<ScriptedPress> presses;
+    // Where the run's inputs are written when it ends, as a replay.
+    std::string record;
+    // A recording to play back instead of a run of the player's own.
+    std::string replay;
+    // With --replay: play a recording of another version or other data instead of refusing it.
+    bool otherBuild = false;
 };
 
 // Parses argv; returns an exit code when the program should stop now (help, version, bad flag).

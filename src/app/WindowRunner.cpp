@@ -1,6 +1,8 @@
 #include "app/WindowRunner.h"
 
 #include "app/AutoplayRunner.h"
+#include "app/ReplayPlayback.h"
+#include "app/SessionRecording.h"
 #include "app/Screenshot.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace app {
 namespace {
@@ -44,6 +47,9 @@ struct Session {
     // done (the bot saw the result screen, the last press went) the player has the controls.
     bool scripted = false;
     bool screenshotRequested = false;
+    bool replayRequested = false;
+    // A replay lays the game out on the recorded screen whatever the window's size.
+    bool screenPinned = false;
     float pixelScale = 1;
 
     void updateSurface() {
@@ -52,7 +58,7 @@ struct Session {
         ctx->drawableSize(dw, dh);
         SDL_GetWindowSize(ctx->window(), &ww, &wh);
         pixelScale = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-        engine::Screen::setSize(dw, dh);
+        if (!screenPinned) engine::Screen::setSize(dw, dh);
         float ddpi = 0;
         if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(ctx->window()), &ddpi, nullptr, nullptr) == 0 &&
             ddpi > 0) {
@@ -80,6 +86,8 @@ struct Session {
             render.overlay().toggle();
         } else if (key == SDLK_F12) {
             screenshotRequested = true;
+        } else if (key == SDLK_F9) {
+            replayRequested = true;
         } else if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
             game::DisplaySettings::storeFullScreen(!render.context()->fullscreen());
         } else {
@@ -138,6 +146,24 @@ struct Session {
         }
     }
 
+    // The run so far as a replay in the state folder, said on screen, for the player to attach to a report.
+    void writeF9Replay() {
+        replayRequested = false;
+        SessionRecording* recording = SessionRecording::current();
+        if (!recording) {
+            render.overlay().notify("A replay plays: there is no run of yours to save");
+            return;
+        }
+        std::string error;
+        if (auto file = recording->writeToStateFolder(error)) {
+            engine::log::infof("replay saved to {}", file->string());
+            render.overlay().notify("Replay saved to " + file->string() + ": attach it to your bug report");
+        } else {
+            engine::log::errorf("the replay was not saved: {}", error);
+            render.overlay().notify("The replay was not saved: " + error);
+        }
+    }
+
     void takeF12Screenshot() {
         screenshotRequested = false;
         std::string error;
@@ -168,7 +194,7 @@ bool displayAvailable() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int runWindow(Application& application, const Options& options) {
+int runWindow(Application& application, const Options& options, ReplayPlayback* replay) {
     if (!displayAvailable()) {
         std::cerr << kNoDisplay << "\n";
         return 2;
@@ -185,6 +211,8 @@ int runWindow(Application& application, const Options& options) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     Session s{world, render, std::make_shared<engine::SdlInputSource>(), application.stateDir()};
+    s.screenPinned = replay != nullptr;
+    render.pinScreen(s.screenPinned);
     s.updateSurface();
     engine::Display::noteFullscreen(render.context()->fullscreen());
     engine::Display::setFullscreenHandler([&s](bool on) { s.setFullscreen(on); });
@@ -197,6 +225,10 @@ int runWindow(Application& application, const Options& options) {
         return 2;
     }
     s.scripted = script.scripted();
+    if (replay) {
+        input.setSource(replay->source());
+        s.scripted = true;
+    }
 
     const bool shooting = !options.screenshotPath.empty();
     using Clock = std::chrono::steady_clock;
@@ -207,14 +239,25 @@ int runWindow(Application& application, const Options& options) {
     bool shot = false;
     // Quitting from the game's own dialog ends the loop like closing the window does.
     game::NativeDialogs::setQuitHandler([&s] { s.quit = true; });
-    while (!s.quit) {
+    // A replay keeps to the recorded pace: each frame waits until the wall clock has caught up with it.
+    double replayedSeconds = 0;
+    while (!s.quit && !(replay && replay->finished())) {
         s.pumpEvents();
-        auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
+        float dt = 0;
+        if (replay) {
+            dt = replay->step();
+            replayedSeconds += dt;
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(replayedSeconds)));
+        } else {
+            const auto now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        const auto now = Clock::now();
         world.tick(dt);
         ++frames;
-        if (s.scripted && script.scriptDone() && !script.liftFingers(input)) {
+        if (!replay && s.scripted && script.scriptDone() && !script.liftFingers(input)) {
             s.scripted = false;
             input.setSource(s.input);
             engine::log::info("the script is done; the controls are the player's again");
@@ -229,6 +272,7 @@ int runWindow(Application& application, const Options& options) {
             break;
         }
         if (s.screenshotRequested) s.takeF12Screenshot();
+        if (s.replayRequested) s.writeF9Replay();
         render.present();
         if (options.frames >= 0 && frames >= options.frames) break;
         if (options.seconds >= 0 && world.clock().time() >= options.seconds) break;
@@ -239,8 +283,12 @@ int runWindow(Application& application, const Options& options) {
     engine::Display::setFullscreenHandler(nullptr);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const nlohmann::json report = script.report(application, frames, wall);
+    nlohmann::json report = script.report(application, frames, wall);
+    int replayCode = 0;
+    if (replay) report = replay->finish(world, report, replayCode);
+    application.keepReport(report);
     if (options.report == "json") std::cout << report.dump() << std::endl;
+    if (replay) return exitCode != 0 ? exitCode : replayCode;
     // The bot is judged as headless, unless the screenshot or the player ended the run before it was done.
     const bool cutShort = shot || (s.quit && !script.botFinished());
     if (exitCode == 0 && !cutShort) exitCode = script.verdict(report);

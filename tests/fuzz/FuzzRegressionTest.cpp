@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
                                            Target{"game_data", fuzz::gameData},
                                            Target{"input_bindings", fuzz::inputBindings},
                                            Target{"settings_store", fuzz::settingsStore},
-                                           Target{"clip", fuzz::clip}),
+                                           Target{"clip", fuzz::clip},
+                                           Target{"replay_file", fuzz::replayFile}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/NullVoice.h"
+#include "engine/audio/PacedVoice.h"
 #include "engine/audio/OpenAlVoice.h"
 #include "engine/core/LibraryOutput.h"
 #include "engine/core/Log.h"
@@ -33,7 +34,8 @@ std::string alcErrorText(ALCdevice* device) {
 
 }  // namespace
 
-AudioDevice::AudioDevice(const AudioOptions& options) : al_(std::make_unique<Al>()) {
+AudioDevice::AudioDevice(const AudioOptions& options)
+    : al_(std::make_unique<Al>()), voicesFollowFrames_(options.voicesFollowFrames) {
     std::string why;
     bool opened = false;
     switch (options.output) {
@@ -239,7 +241,11 @@ std::unique_ptr<Voice> AudioDevice::createVoice() {
         alGetError();
         ALuint source = 0;
         alGenSources(1, &source);
-        if (alGetError() == AL_NO_ERROR) return std::make_unique<OpenAlVoice>(*this, source);
+        if (alGetError() == AL_NO_ERROR) {
+            auto voice = std::make_unique<OpenAlVoice>(*this, source);
+            if (voicesFollowFrames_) return std::make_unique<PacedVoice>(std::move(voice));
+            return voice;
+        }
         log::error("audio: OpenAL has no free source; this voice keeps time silently");
     }
     return std::make_unique<NullVoice>([this] { return time(); });

@@ -76,6 +76,7 @@ private:
     void startPendingWhere(Due due);
 
     std::unique_ptr<Al> al_;
+    bool voicesFollowFrames_ = false;
     AudioOutput output_ = AudioOutput::None;
     std::string name_ = "null output";
     int sampleRate_ = 0;

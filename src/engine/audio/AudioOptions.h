@@ -16,6 +16,9 @@ struct AudioOptions {
     // Loopback only: render each frame's real time at the end of the frame, so a hand-stepped world
     // clock drives the mixer and the audio clock instead of explicit renderLoopback calls.
     bool loopbackFollowsClock = false;
+    // Whether a voice is playing, and how far into its clip, as the game asks, follows the frames (each
+    // frame's real time) rather than the device, which plays at its own pace: what a replay needs.
+    bool voicesFollowFrames = false;
     // Root holding sounds/; empty means $RIDGELINE_DATA_DIR, else ./data.
     std::string dataDir;
 

@@ -188,7 +188,9 @@ void AudioSource::play() {
 void AudioSource::playScheduled(double audioTime) {
     if (Voice* v = mainVoice()) {
         v->place(currentPlacement());
-        v->playAt(clip_.get(), audioTime);
+        // The time is on the world's audio clock, which a recording or a replay holds apart from the
+        // device's: the lead is what is kept.
+        v->playAfter(clip_.get(), audioTime - world().clock().audioTime());
     }
 }
 

@@ -14,9 +14,13 @@ void NullVoice::play(std::shared_ptr<const AudioClip> clip) {
 }
 
 void NullVoice::playAt(std::shared_ptr<const AudioClip> clip, double audioTime) {
-    play(std::move(clip));
     // The stalled clock cannot tell when the time comes, so the lead left now is waited out in real time.
-    wait_ = audioTime - audioClock_();
+    playAfter(std::move(clip), audioTime - audioClock_());
+}
+
+void NullVoice::playAfter(std::shared_ptr<const AudioClip> clip, double seconds) {
+    play(std::move(clip));
+    wait_ = seconds;
     if (state_ == State::Playing && wait_ > 0) state_ = State::Scheduled;
 }
 

@@ -49,6 +49,10 @@ void OpenAlVoice::playAt(std::shared_ptr<const AudioClip> clip, double audioTime
     if (load(std::move(clip))) device_.scheduleStart(source_, audioTime);
 }
 
+void OpenAlVoice::playAfter(std::shared_ptr<const AudioClip> clip, double seconds) {
+    playAt(std::move(clip), device_.time() + seconds);
+}
+
 void OpenAlVoice::stop() {
     device_.bind();
     device_.cancelStart(source_);

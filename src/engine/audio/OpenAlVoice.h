@@ -19,6 +19,7 @@ public:
 
     void play(std::shared_ptr<const AudioClip> clip) override;
     void playAt(std::shared_ptr<const AudioClip> clip, double audioTime) override;
+    void playAfter(std::shared_ptr<const AudioClip> clip, double seconds) override;
     void stop() override;
     void pause() override;
     void resume() override;

@@ -18,6 +18,8 @@ public:
     virtual void play(std::shared_ptr<const AudioClip> clip) = 0;
     // Starts from the beginning when the audio clock reaches audioTime (at once if that has passed).
     virtual void playAt(std::shared_ptr<const AudioClip> clip, double audioTime) = 0;
+    // Starts from the beginning `seconds` from now on the voice's own clock.
+    virtual void playAfter(std::shared_ptr<const AudioClip> clip, double seconds) = 0;
     virtual void stop() = 0;
     // Keeps the position; pausing a voice still waiting for its scheduled time holds it at the start.
     virtual void pause() = 0;

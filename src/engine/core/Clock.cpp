@@ -7,6 +7,7 @@ namespace engine {
 void Clock::beginFrame(float realDt) {
     realDt = std::max(0.0f, realDt);
     ++frame_;
+    realDelta_ = realDt;
     realTime_ += realDt;
     unscaledDelta_ = std::min(realDt, kMaxFrameTime);
     deltaTime_ = unscaledDelta_ * timeScale_;

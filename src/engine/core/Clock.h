@@ -27,6 +27,8 @@ public:
     float fixedDeltaTime() const { return kFixedStep; }
     double time() const { return time_; }
     double realTime() const { return realTime_; }
+    // The wall time this frame was started with, before the clamp deltaTime applies.
+    float realDeltaTime() const { return realDelta_; }
     double timeSinceSceneLoad() const { return time_ - sceneStart_; }
     std::uint64_t frameCount() const { return frame_; }
     std::uint64_t physicsStepCount() const { return physicsSteps_; }
@@ -34,6 +36,7 @@ public:
     // Double seconds of the audio device; real time until an audio backend supplies one.
     double audioTime() const { return audioSource_ ? audioSource_() : realTime_; }
     void setAudioTimeSource(std::function<double()> source) { audioSource_ = std::move(source); }
+    const std::function<double()>& audioTimeSource() const { return audioSource_; }
 
 private:
     float timeScale_ = 1.0f;
@@ -42,6 +45,7 @@ private:
     float smoothDelta_ = 0.0f;
     double time_ = 0.0;
     double realTime_ = 0.0;
+    float realDelta_ = 0.0f;
     double sceneStart_ = 0.0;
     double accumulator_ = 0.0;
     std::uint64_t frame_ = 0;

@@ -58,6 +58,8 @@ public:
     bool backPressed() const;
 
     const DeviceState& devices() const { return devices_; }
+    // Everything the source gave this frame, oldest first.
+    const std::vector<InputEvent>& frameEvents() const { return events_; }
 
 private:
     struct ButtonState {

@@ -21,6 +21,11 @@ std::optional<std::int64_t>& nowOverride() {
     return ticks;
 }
 
+std::function<DateTime()>& runClock() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+
 std::int64_t clampTicks(std::int64_t ticks) {
     return std::clamp<std::int64_t>(ticks, 0, DateTime::kMaxTicks);
 }
@@ -45,6 +50,7 @@ std::chrono::year_month_day civilDate(std::int64_t localTicks) {
 
 DateTime DateTime::now() {
     if (const auto& fixed = nowOverride()) return fromUtcTicks(*fixed);
+    if (const auto& clock = runClock()) return clock();
     const auto sinceEpoch =
         std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return fromUtcTicks(kUnixEpochTicks + sinceEpoch.count());
@@ -52,6 +58,10 @@ DateTime DateTime::now() {
 
 void DateTime::setNowOverride(std::optional<std::int64_t> utcTicks) {
     nowOverride() = utcTicks;
+}
+
+void DateTime::setClock(std::function<DateTime()> clock) {
+    runClock() = std::move(clock);
 }
 
 DateTime DateTime::fromUtcTicks(std::int64_t utcTicks) {

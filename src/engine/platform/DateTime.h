@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/platform/TimeSpan.h"
@@ -19,6 +20,9 @@ public:
     static DateTime now();
     // Tests move "now" to fixed UTC ticks; nullopt returns to the system clock.
     static void setNowOverride(std::optional<std::int64_t> utcTicks);
+    // A run that must replay reads "now" from its own clock; null returns to the system clock. The
+    // override above still comes first.
+    static void setClock(std::function<DateTime()> clock);
 
     // The instant `utcTicks` seen from the local time zone.
     static DateTime fromUtcTicks(std::int64_t utcTicks);

@@ -322,6 +322,44 @@ bool SettingsStore::hasKey(const std::string& key) const {
     return rc == SQLITE_ROW;
 }
 
+std::map<std::string, StoredValue> SettingsStore::entries() const {
+    std::map<std::string, StoredValue> all;
+    SqliteStatement rows(db_.handle(), "SELECT key, value FROM settings");
+    int rc = rows.valid() ? rows.step() : SQLITE_ERROR;
+    for (; rc == SQLITE_ROW; rc = rows.step()) {
+        StoredValue value;
+        switch (rows.columnType(1)) {
+            case SQLITE_INTEGER:
+                value = rows.columnInt64(1);
+                break;
+            case SQLITE_FLOAT:
+                value = rows.columnDouble(1);
+                break;
+            default:
+                value = rows.columnText(1);
+                break;
+        }
+        all.insert_or_assign(rows.columnText(0), std::move(value));
+    }
+    if (rc != SQLITE_DONE) logFailure("list the keys", db_.lastFailure());
+    auto overlay = [&all](const Changes& changes) {
+        for (const auto& [key, change] : changes) {
+            if (change) {
+                all.insert_or_assign(key, *change);
+            } else {
+                all.erase(key);
+            }
+        }
+    };
+    overlay(pending_);
+    for (const Changes& batch : batches_) overlay(batch);
+    return all;
+}
+
+void SettingsStore::setStored(const std::string& key, const StoredValue& value) {
+    change(key, value);
+}
+
 void SettingsStore::setInt(const std::string& key, int value) {
     change(key, StoredValue{std::int64_t{value}});
 }

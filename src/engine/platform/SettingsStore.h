@@ -44,6 +44,11 @@ public:
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
 
+    // Every key with its current value: the save as it stands, for a replay to start from.
+    std::map<std::string, StoredValue> entries() const;
+    // Stores the value with the type it holds (integer, real or text), as entries() gave it.
+    void setStored(const std::string& key, const StoredValue& value);
+
     // Writes the changes that an earlier commit could not (a no-op when there are none).
     void save();
 

@@ -17,6 +17,7 @@ void DeveloperOverlay::draw(World& world, const FrameStats& stats, float frameSe
                             const std::string& device) {
     smoothedFrame_ =
         smoothedFrame_ <= 0 ? frameSeconds : smoothedFrame_ + (frameSeconds - smoothedFrame_) * 0.1f;
+    drawNotice(frameSeconds);
     if (!visible_) return;
     ImGui::SetNextWindowPos(ImVec2(12, 12), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(380, 480), ImGuiCond_FirstUseEver);
@@ -55,6 +56,28 @@ void DeveloperOverlay::draw(World& world, const FrameStats& stats, float frameSe
             }
         }
     }
+    ImGui::End();
+}
+
+void DeveloperOverlay::notify(std::string text, float seconds) {
+    notice_ = std::move(text);
+    noticeLeft_ = seconds;
+}
+
+void DeveloperOverlay::drawNotice(float frameSeconds) {
+    if (notice_.empty()) return;
+    noticeLeft_ -= frameSeconds;
+    if (noticeLeft_ <= 0) {
+        notice_.clear();
+        return;
+    }
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y - 24), ImGuiCond_Always, ImVec2(0.5f, 1.0f));
+    ImGui::SetNextWindowBgAlpha(0.75f);
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+    if (ImGui::Begin("##notice", nullptr, flags)) ImGui::TextUnformatted(notice_.c_str());
     ImGui::End();
 }
 

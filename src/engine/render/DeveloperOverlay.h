@@ -21,11 +21,15 @@ public:
     void toggle() { visible_ = !visible_; }
 
     void addPanel(std::string title, std::function<void()> draw);
+    // A line shown over the game for a few seconds, overlay or not (a file written, say).
+    void notify(std::string text, float seconds = 5.0f);
+    const std::string& notice() const { return notice_; }
     // Needs a current ImGui frame.
     void draw(World& world, const FrameStats& stats, float frameSeconds, const std::string& device);
 
 private:
     void drawObject(GameObject& go);
+    void drawNotice(float frameSeconds);
 
     struct Panel {
         std::string title;
@@ -34,6 +38,8 @@ private:
     bool visible_ = false;
     float smoothedFrame_ = 0;
     std::vector<Panel> panels_;
+    std::string notice_;
+    float noticeLeft_ = 0;
 };
 
 }  // namespace engine

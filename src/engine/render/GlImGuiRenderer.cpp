@@ -69,9 +69,12 @@ void GlImGuiRenderer::render(const ImDrawData& data, int width, int height, Fram
     glEnable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 
-    auto w = static_cast<float>(width), h = static_cast<float>(height);
-    // Top-left origin, y down, as ImGui lays out.
-    const float projection[16] = {2 / w, 0, 0, 0, 0, -2 / h, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    auto h = static_cast<float>(height);
+    // Top-left origin, y down, as ImGui lays out, over its display however many pixels that covers.
+    const float dw = data.DisplaySize.x > 0 ? data.DisplaySize.x : static_cast<float>(width);
+    const float dh = data.DisplaySize.y > 0 ? data.DisplaySize.y : h;
+    const float sx = static_cast<float>(width) / dw, sy = h / dh;
+    const float projection[16] = {2 / dw, 0, 0, 0, 0, -2 / dh, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
     program_.use();
     glUniformMatrix4fv(program_.uniform("uProjection"), 1, GL_FALSE, projection);
     glUniform1i(program_.uniform("uTexture"), 0);
@@ -89,8 +92,8 @@ void GlImGuiRenderer::render(const ImDrawData& data, int width, int height, Fram
                      GL_STREAM_DRAW);
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback) continue;
-            float x0 = cmd.ClipRect.x - data.DisplayPos.x, y0 = cmd.ClipRect.y - data.DisplayPos.y;
-            float x1 = cmd.ClipRect.z - data.DisplayPos.x, y1 = cmd.ClipRect.w - data.DisplayPos.y;
+            float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
+            float x1 = (cmd.ClipRect.z - data.DisplayPos.x) * sx, y1 = (cmd.ClipRect.w - data.DisplayPos.y) * sy;
             if (x1 <= x0 || y1 <= y0) continue;
             glScissor(static_cast<GLint>(x0), static_cast<GLint>(h - y1), static_cast<GLsizei>(x1 - x0),
                       static_cast<GLsizei>(y1 - y0));

@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/BillboardGeometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
@@ -53,6 +54,15 @@ PixelRect pixels(const Vec4& r) {
     int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     return {x0, y0, static_cast<int>(std::lround(r.x + r.z)) - x0,
             static_cast<int>(std::lround(r.y + r.w)) - y0};
+}
+
+// A camera's rect on the surface drawn to: the game's screen, stretched over the surface when the
+// screen is held at another size (a replay of another window's run).
+PixelRect onSurface(const Camera& c, int width, int height) {
+    const Vec4 r = c.pixelRect();
+    const float sx = static_cast<float>(width) / static_cast<float>(Screen::width());
+    const float sy = static_cast<float>(height) / static_cast<float>(Screen::height());
+    return pixels({r.x * sx, r.y * sy, r.z * sx, r.w * sy});
 }
 
 // Whether a camera paints every pixel of `area` itself (a solid clear, or the sky behind everything):
@@ -119,7 +129,7 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
     if (scope) {
         glClearColor(scope->maskColor.r, scope->maskColor.g, scope->maskColor.b, scope->maskColor.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (cameras.empty() || !paintsOver(*cameras.front(), {0, 0, width, height})) {
+    } else if (cameras.empty() || !paintsOver(*cameras.front(), {0, 0, Screen::width(), Screen::height()})) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -264,7 +274,7 @@ GlSurfaceShaders::Shadow GlRenderer::prepareShadows(const Camera& camera, const 
 void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry,
                             const SceneLighting& lighting, const ScopeOverlay* scope, int width, int height,
                             FrameStats& stats) {
-    PixelRect vp = pixels(camera.pixelRect());
+    PixelRect vp = onSurface(camera, width, height);
     if (vp.w <= 0 || vp.h <= 0) return;
     int sx0 = vp.x, sy0 = vp.y, sx1 = vp.x + vp.w, sy1 = vp.y + vp.h;
     if (scope) {

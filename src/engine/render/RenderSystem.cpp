@@ -91,7 +91,7 @@ void RenderSystem::render(World& world) {
     context_->makeCurrent();
     context_->drawableSize(width_, height_);
     if (width_ <= 0 || height_ <= 0) return;
-    if (width_ != Screen::width() || height_ != Screen::height()) Screen::setSize(width_, height_);
+    if (!screenPinned_ && (width_ != Screen::width() || height_ != Screen::height())) Screen::setSize(width_, height_);
     gl_->renderFrame(registry_, width_, height_, stats_);
     drawUi(world);
 }
@@ -99,13 +99,15 @@ void RenderSystem::render(World& world) {
 void RenderSystem::drawUi(World& world) {
     // The atlases are shared by every renderer of the process; this one draws with its own textures.
     imgui_->atlas().SetTexID(imguiGl_->faceTexture(imgui_->atlas()));
-    imgui_->beginFrame(width_, height_, world.clock().unscaledDeltaTime());
+    // The UI is laid out on the game's screen, which is the window's unless it is pinned.
+    const int uiHeight = screenPinned_ ? Screen::height() : height_;
+    imgui_->beginFrame(screenPinned_ ? Screen::width() : width_, uiHeight, world.clock().unscaledDeltaTime());
     if (UiSystem* ui = UiSystem::of(world)) {
-        painter_->paint(ui->layout(world), *ImGui::GetBackgroundDrawList(), static_cast<float>(height_));
+        painter_->paint(ui->layout(world), *ImGui::GetBackgroundDrawList(), static_cast<float>(uiHeight));
         if (Button* focused = ui->focused()) {
             if (auto* rect = focused->gameObject().getComponent<RectTransform>()) {
                 painter_->paintFocusRing(rect->screenRect(), *ImGui::GetBackgroundDrawList(),
-                                         static_cast<float>(height_));
+                                         static_cast<float>(uiHeight));
             }
         }
     }

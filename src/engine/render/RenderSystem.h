@@ -46,6 +46,10 @@ public:
     // Hands a window event to the overlay while it is shown; true when the overlay keeps it.
     bool overlayEvent(const SDL_Event& event, float pixelScale);
 
+    // While pinned, the screen the game lays out and aims on keeps the size it was given (a replay's,
+    // recorded on another window) and the frame is stretched over the window.
+    void pinScreen(bool pinned) { screenPinned_ = pinned; }
+
     void render(World& world) override;
     // Shows the frame drawn by the last render (a swap); screenshots read before this.
     void present();
@@ -63,6 +67,7 @@ private:
     std::string device_;
     int width_ = 0;
     int height_ = 0;
+    bool screenPinned_ = false;
     std::unique_ptr<GlContext> context_;
     std::unique_ptr<GlRenderer> gl_;
     std::unique_ptr<ImGuiLayer> imgui_;
