@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
 #include "engine/replay/WorldDigest.h"
-#include "game/state/Constants.h"
+#include "game/base/state/Constants.h"
 
 #include <nlohmann/json.hpp>
 
