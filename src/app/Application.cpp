@@ -93,6 +93,10 @@ bool Application::loadFirstScene(std::string& error) {
     return true;
 }
 
+void Application::keepReport(const nlohmann::json& report) {
+    lastReportLine_ = report.dump();
+}
+
 nlohmann::json Application::report(long frames, double wallSeconds) const {
     nlohmann::json r;
     r["scene"] = scenes_ ? scenes_->activeScene() : "";

@@ -41,9 +41,9 @@ public:
     // Adds run facts to the report (the game fills in level outcomes).
     nlohmann::json report(long frames, double wallSeconds) const;
     static void setReportExtender(std::function<void(nlohmann::json&)> extend);
-    // The report the run ended with, as printed; a recording keeps it as its summary.
-    void keepReport(nlohmann::json report) { lastReport_ = std::move(report); }
-    const nlohmann::json& lastReport() const { return lastReport_; }
+    // The report the run ended with, as printed; a recording keeps its line as the summary.
+    void keepReport(const nlohmann::json& report);
+    const std::string& lastReportLine() const { return lastReportLine_; }
 
 private:
     Options options_;
@@ -52,7 +52,7 @@ private:
     std::filesystem::path dataDir_;
     std::filesystem::path saveDir_;
     std::filesystem::path stateDir_;
-    nlohmann::json lastReport_;
+    std::string lastReportLine_;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/replay/InputReplay.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <iostream>
@@ -61,10 +62,7 @@ std::unique_ptr<ReplayPlayback> ReplayPlayback::open(Options& options, std::stri
         error = fmt::format("cannot replay {}: {}", file.filename().string(), error);
         return nullptr;
     }
-    if (!recording->summary.empty()) {
-        playback->recordedReport_ = nlohmann::json::parse(recording->summary, nullptr, false);
-        if (!playback->recordedReport_.is_object()) playback->recordedReport_ = nlohmann::json();
-    }
+    playback->recordedReport_ = recording->summary;
     playback->replay_ = std::make_shared<engine::InputReplay>(std::move(*recording));
     return playback;
 }
@@ -107,8 +105,9 @@ nlohmann::json ReplayPlayback::finish(const engine::World& world, const nlohmann
                                       int& code) const {
     trail_->close(world);
     nlohmann::json differs = nlohmann::json::array();
-    if (recordedReport_.is_object()) {
-        for (const auto& [key, value] : recordedReport_.items()) {
+    const nlohmann::json recorded = nlohmann::json::parse(recordedReport_, nullptr, false);
+    if (recorded.is_object()) {
+        for (const auto& [key, value] : recorded.items()) {
             if (!partOfTheEnding(key)) continue;
             auto it = runReport.find(key);
             if (it == runReport.end() || *it != value) differs.push_back(key);

@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/ReplayStart.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -56,7 +56,8 @@ private:
     ReplayStart::Moment start_;
     std::shared_ptr<engine::InputReplay> replay_;
     DigestTrail* trail_ = nullptr;
-    nlohmann::json recordedReport_;
+    // The recorded run's report line; empty when it did not end in order.
+    std::string recordedReport_;
 };
 
 }  // namespace app

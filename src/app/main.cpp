@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
     const int code = options.headless ? app::runHeadless(application, options, playback.get())
                                       : app::runWindow(application, options, playback.get());
-    if (recording && !recording->writeRecord(application.lastReport().dump(), error)) {
+    if (recording && !recording->writeRecord(application.lastReportLine(), error)) {
         std::cerr << "ridgeline: the recording was not written: " << error << "\n";
         return code != 0 ? code : 1;
     }
