@@ -53,6 +53,9 @@ std::unique_ptr<ImFontAtlas> rasterise(int pixels, bool bold, bool dejaVu) {
     }
     atlas->Flags |= ImFontAtlasFlags_NoMouseCursors;
     atlas->Build();
+    // The glyphs and coverage are all a face needs from here; the atlas would otherwise keep its own copy
+    // of the font file (hundreds of kilobytes per size) for as long as the process runs.
+    atlas->ClearInputData();
     return atlas;
 }
 
