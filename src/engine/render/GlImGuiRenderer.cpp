@@ -59,6 +59,35 @@ ImTextureID GlImGuiRenderer::faceTexture(ImFontAtlas& atlas) {
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
 }
 
+namespace {
+
+// Room for `needed` bytes in the bound `target`, fresh storage each frame so the driver need not keep the
+// last frame's while it draws; it grows by half again when a frame needs more and never shrinks.
+void orphan(GLenum target, GLsizeiptr needed, GLsizeiptr& capacity) {
+    if (needed > capacity) capacity = needed + needed / 2;
+    glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+// Every list of the frame goes into one vertex and one index buffer, so a frame of many windows costs
+// the driver one upload of each rather than a buffer per list.
+void GlImGuiRenderer::upload(const ImDrawData& data) {
+    orphan(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.TotalVtxCount * sizeof(ImDrawVert)), vboBytes_);
+    orphan(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.TotalIdxCount * sizeof(ImDrawIdx)),
+           iboBytes_);
+    GLintptr vertexAt = 0, indexAt = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList* list = data.CmdLists[n];
+        const auto vertexBytes = static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert));
+        const auto indexBytes = static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx));
+        glBufferSubData(GL_ARRAY_BUFFER, vertexAt, vertexBytes, list->VtxBuffer.Data);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, indexAt, indexBytes, list->IdxBuffer.Data);
+        vertexAt += vertexBytes;
+        indexAt += indexBytes;
+    }
+}
+
 void GlImGuiRenderer::render(const ImDrawData& data, int width, int height, FrameStats& stats) {
     if (data.CmdListsCount == 0 || width <= 0 || height <= 0) return;
     glEnable(GL_BLEND);
@@ -83,13 +112,10 @@ void GlImGuiRenderer::render(const ImDrawData& data, int width, int height, Fram
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
 
+    upload(data);
+    std::size_t vertexBase = 0, indexBase = 0;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList* list = data.CmdLists[n];
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert)),
-                     list->VtxBuffer.Data, GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx)), list->IdxBuffer.Data,
-                     GL_STREAM_DRAW);
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback) continue;
             float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * sx, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * sy;
@@ -99,13 +125,16 @@ void GlImGuiRenderer::render(const ImDrawData& data, int width, int height, Fram
                       static_cast<GLsizei>(y1 - y0));
             glBindTexture(GL_TEXTURE_2D,
                           static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
-                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                                     reinterpret_cast<const void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
-                                     static_cast<GLint>(cmd.VtxOffset));
+            glDrawElementsBaseVertex(
+                GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>((indexBase + cmd.IdxOffset) * sizeof(ImDrawIdx)),
+                static_cast<GLint>(vertexBase + cmd.VtxOffset));
             ++stats.drawCalls;
             stats.triangles += cmd.ElemCount / 3;
         }
+        vertexBase += static_cast<std::size_t>(list->VtxBuffer.Size);
+        indexBase += static_cast<std::size_t>(list->IdxBuffer.Size);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -25,8 +25,11 @@ public:
     ImTextureID faceTexture(ImFontAtlas& atlas);
 
 private:
+    void upload(const ImDrawData& data);
+
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLsizeiptr vboBytes_ = 0, iboBytes_ = 0;
     std::map<const ImFontAtlas*, GLuint> faceTextures_;
 };
 
