@@ -5,6 +5,7 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -21,11 +22,50 @@ std::vector<float> mixDownToMono(const std::vector<float>& in, int channels) {
     return out;
 }
 
+struct Decoded {
+    std::vector<float> samples;
+    int channels = 0;
+    int sampleRate = 0;
+};
+
+// Interleaved samples of one or two channels; none when the file cannot be read or holds no audio.
+std::optional<Decoded> decode(const std::filesystem::path& file, const std::string& name) {
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sf) {
+        log::errorf("audio clip '{}': cannot decode {}: {}", name, file.string(), sf_strerror(nullptr));
+        return std::nullopt;
+    }
+    Decoded out;
+    bool ok = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
+    if (ok) {
+        out.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+        sf_count_t got = sf_readf_float(sf, out.samples.data(), info.frames);
+        out.samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
+        ok = got > 0;
+    }
+    sf_close(sf);
+    if (!ok) {
+        log::errorf("audio clip '{}': {} holds no audio", name, file.string());
+        return std::nullopt;
+    }
+    out.channels = info.channels;
+    out.sampleRate = info.samplerate;
+    if (out.channels > 2) {
+        out.samples = mixDownToMono(out.samples, out.channels);
+        out.channels = 1;
+    }
+    return out;
+}
+
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate,
+                     std::filesystem::path file)
     : name_(std::move(name)),
+      file_(std::move(file)),
       samples_(std::move(samples)),
+      frames_(samples_.size() / static_cast<std::size_t>(channels)),
       channels_(channels),
       sampleRate_(sampleRate),
       id_(nextClipId++) {}
@@ -42,31 +82,27 @@ std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name, std::v
 }
 
 std::shared_ptr<const AudioClip> AudioClip::decodeFile(const std::filesystem::path& file, std::string name) {
-    SF_INFO info{};
-    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sf) {
-        log::errorf("audio clip '{}': cannot decode {}: {}", name, file.string(), sf_strerror(nullptr));
-        return nullptr;
+    std::optional<Decoded> d = decode(file, name);
+    if (!d) return nullptr;
+    return std::make_shared<const AudioClip>(std::move(name), std::move(d->samples), d->channels,
+                                             d->sampleRate, file);
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (samples_.empty() && frames_ > 0 && !file_.empty()) {
+        std::optional<Decoded> d = decode(file_, name_);
+        if (d && d->channels == channels_ &&
+            d->samples.size() == frames_ * static_cast<std::size_t>(channels_)) {
+            samples_ = std::move(d->samples);
+        } else if (d) {
+            log::errorf("audio clip '{}': {} changed since it was first decoded", name_, file_.string());
+        }
     }
-    std::vector<float> samples;
-    bool ok = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
-    if (ok) {
-        samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-        sf_count_t got = sf_readf_float(sf, samples.data(), info.frames);
-        samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
-        ok = got > 0;
-    }
-    sf_close(sf);
-    if (!ok) {
-        log::errorf("audio clip '{}': {} holds no audio", name, file.string());
-        return nullptr;
-    }
-    int channels = info.channels;
-    if (channels > 2) {
-        samples = mixDownToMono(samples, channels);
-        channels = 1;
-    }
-    return fromSamples(std::move(name), std::move(samples), channels, info.samplerate);
+    return samples_;
+}
+
+void AudioClip::dropSamples() const {
+    if (!file_.empty()) std::vector<float>().swap(samples_);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 namespace engine {
 
 // Decoded sound: interleaved float samples, one or two channels. Immutable once made, shared by voices.
+// A clip decoded from a file lets its samples go once a device holds its own copy, and decodes the file
+// again should another device ask: music would otherwise sit in memory twice for the whole run.
 class AudioClip {
 public:
     // Null (and one error line) when the layout is unusable.
@@ -21,17 +23,23 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    std::size_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames()) / sampleRate_; }
-    const std::vector<float>& samples() const { return samples_; }
+    // Empty when a dropped clip's file can no longer be decoded (one error line).
+    const std::vector<float>& samples() const;
+    // For a device that has copied the samples; a clip made from samples in memory keeps them.
+    void dropSamples() const;
     // Unique per clip for the lifetime of the process; devices key their buffers by it.
     std::uint64_t id() const { return id_; }
 
-    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate,
+              std::filesystem::path file = {});
 
 private:
     std::string name_;
-    std::vector<float> samples_;
+    std::filesystem::path file_;
+    mutable std::vector<float> samples_;
+    std::size_t frames_;
     int channels_;
     int sampleRate_;
     std::uint64_t id_;

@@ -266,6 +266,7 @@ unsigned AudioDevice::bufferFor(const std::shared_ptr<const AudioClip>& clip) {
         alDeleteBuffers(1, &id);
         return 0;
     }
+    clip->dropSamples();
     buffers_[clip->id()] = {clip, id};
     return id;
 }

@@ -117,6 +117,32 @@ TEST(ClipLibraryNames, AVoiceWithAnUnloadableClipStaysSilentAndQuiet) {
     EXPECT_LT(rms(audio.renderLoopback(framesIn(0.1)), 0, 0.1).left, 1e-6);
 }
 
+// A device lets the clip drop its samples once it holds its own copy; another device must still hear it.
+TEST(ClipLibraryNames, AFileClipSoundsTheSameOnEveryDeviceItIsPlayedOn) {
+    TempDir data;
+    writeSound(data / "sounds" / "tone.wav", 1, kRate, 0.5);
+    std::shared_ptr<const AudioClip> clip;
+    double heard[2] = {0, 0};
+    for (double& level : heard) {
+        engine::World world;
+        auto options = engine::AudioOptions::loopback(kRate);
+        options.dataDir = data.str();
+        auto& audio = engine::installAudio(world, options);
+        if (clip)
+            audio.clips().add(clip);
+        else
+            clip = audio.clips().load("tone");
+        ASSERT_NE(clip, nullptr);
+        auto* voice = world.createObject("voice")->addComponent<engine::AudioSource>();
+        voice->setClip(engine::AudioClipRef("tone"));
+        voice->play();
+        level = rms(audio.renderLoopback(framesIn(0.2)), 0.05, 0.2).left;
+    }
+    EXPECT_GT(heard[0], 0.1);
+    EXPECT_NEAR(heard[1], heard[0], 1e-4);
+    EXPECT_EQ(clip->samples().size(), clip->frames()) << "decoded again from its file, whole";
+}
+
 TEST(ClipsInMemory, KeepTheirLayoutOrAreRefused) {
     auto stereo = AudioClip::fromSamples("pair", std::vector<float>(96000, 0.1f), 2, 48000);
     ASSERT_NE(stereo, nullptr);
