@@ -27,6 +27,7 @@ AudioSystem::AudioSystem(World& world, const AudioOptions& options)
       options_(options),
       device_(std::make_unique<AudioDevice>(options)),
       clips_(dataDirFrom(options)) {
+    clips_.setSamplesWanted(device_->output() != AudioOutput::None);
     lastRealTime_ = world_.clock().realTime();
     lastAudioTime_ = device_->time();
     world_.clock().setAudioTimeSource([device = device_.get()] { return device->time(); });

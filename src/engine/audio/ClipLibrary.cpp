@@ -54,6 +54,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::load(const std::string& name) {
                     soundsDir_.string());
     } else {
         clip = AudioClip::decodeFile(file, name);
+        if (clip && !samplesWanted_) clip->dropSamples();
     }
     // Failures are cached too, so a missing sound logs once rather than on every play.
     clips_[name] = clip;

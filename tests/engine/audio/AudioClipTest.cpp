@@ -117,22 +117,28 @@ TEST(ClipLibraryNames, AVoiceWithAnUnloadableClipStaysSilentAndQuiet) {
     EXPECT_LT(rms(audio.renderLoopback(framesIn(0.1)), 0, 0.1).left, 1e-6);
 }
 
-// A device lets the clip drop its samples once it holds its own copy; another device must still hear it.
+// Without a device, and once a device holds its own copy, a clip lets its samples go; every device that
+// plays it later must still hear all of it.
 TEST(ClipLibraryNames, AFileClipSoundsTheSameOnEveryDeviceItIsPlayedOn) {
     TempDir data;
     writeSound(data / "sounds" / "tone.wav", 1, kRate, 0.5);
     std::shared_ptr<const AudioClip> clip;
+    {
+        // Loaded first where no device wants its samples.
+        engine::World world;
+        auto options = engine::AudioOptions::nullOutput();
+        options.dataDir = data.str();
+        clip = engine::installAudio(world, options).clips().load("tone");
+        ASSERT_NE(clip, nullptr);
+        EXPECT_NEAR(clip->length(), 0.5, 1e-3);
+    }
     double heard[2] = {0, 0};
     for (double& level : heard) {
         engine::World world;
         auto options = engine::AudioOptions::loopback(kRate);
         options.dataDir = data.str();
         auto& audio = engine::installAudio(world, options);
-        if (clip)
-            audio.clips().add(clip);
-        else
-            clip = audio.clips().load("tone");
-        ASSERT_NE(clip, nullptr);
+        audio.clips().add(clip);
         auto* voice = world.createObject("voice")->addComponent<engine::AudioSource>();
         voice->setClip(engine::AudioClipRef("tone"));
         voice->play();
