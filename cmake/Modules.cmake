@@ -9,6 +9,17 @@ function(ridgeline_include_root name dir)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${dir} ${root}/${dir} SYMBOLIC)
 endfunction()
 
+# The standard and maths headers nearly every file includes, parsed once per target rather than once per
+# file. Only system headers go in: a file that forgets one of the project's includes still fails to build.
+option(RIDGELINE_PCH "Precompile the common system headers of each target" ON)
+set(RIDGELINE_PCH_HEADERS <algorithm> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+  <string> <string_view> <unordered_map> <vector> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+function(ridgeline_precompile target)
+  if(RIDGELINE_PCH)
+    target_precompile_headers(${target} PRIVATE ${RIDGELINE_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # One static library per source folder; sources are globbed so a new file needs no list edit.
 function(ridgeline_module name dir)
   ridgeline_include_root(${name} ${dir})
@@ -24,6 +35,7 @@ function(ridgeline_module name dir)
     add_library(${name} STATIC ${sources} ${stamp})
     target_include_directories(${name} PUBLIC ${RIDGELINE_INCLUDE_ROOTS}/${name})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    ridgeline_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${RIDGELINE_INCLUDE_ROOTS}/${name})
