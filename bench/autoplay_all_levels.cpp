@@ -6,6 +6,7 @@
 #include "app/DataLocation.h"
 #include "app/LevelStart.h"
 #include "game/base/state/SessionManager.h"
+#include "support/ChildRun.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
@@ -13,21 +14,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 double gameSeconds = 0;
 double wallSeconds = 0;
-
-std::string freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // The session outlives an Application inside one process: each run starts as a new process would.
 void freshSession() {
@@ -45,7 +38,7 @@ bool playOnce(int level, const std::string& mode, int& reached) {
     app::Options options;
     options.headless = true;
     options.autoplay = true;
-    options.saveDir = freshSaveDir();
+    options.saveDir = bench::freshDir().string();
     options.dt = 1.0f / 30.0f;
     options.level = level + 1;
     options.mode = mode;

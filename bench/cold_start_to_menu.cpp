@@ -9,6 +9,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "support/ChildRun.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +20,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,12 +40,6 @@ constexpr int kHeight = engine::Screen::kDefaultHeight;
 constexpr float kFrameTime = 0.25f;
 constexpr long kMaxFrames = 2000;
 
-std::filesystem::path freshDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 // Steady-clock nanoseconds; the clock is the system's monotonic one, so it is shared with the child.
 long long nowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -55,7 +48,7 @@ long long nowNs() {
 // The child: starts the game as `ridgeline --headless` does, plus an offscreen renderer, and writes the
 // nanoseconds from `spawnedAt` to the end of the menu's first frame, hold left out, to `resultFile`.
 int runChild(long long spawnedAt, const std::string& resultFile) {
-    const std::filesystem::path save = freshDir();
+    const std::filesystem::path save = bench::freshDir();
     app::Options options;
     options.headless = true;
     options.saveDir = save.string();
@@ -113,7 +106,7 @@ std::vector<double> firstFrameMs;
 
 // Starts this binary as a child and returns its figure in seconds; keeps its first frame's figure too.
 std::optional<double> coldStartOnce(std::string& error) {
-    const std::filesystem::path dir = freshDir();
+    const std::filesystem::path dir = bench::freshDir();
     const std::string resultFile = (dir / "result").string();
     std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::string flag = kChildFlag;

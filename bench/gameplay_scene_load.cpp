@@ -5,27 +5,20 @@
 #include "engine/platform/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "game/level/gameplay/GamePlayManager.h"
+#include "support/ChildRun.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-std::string freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 void BM_GameplaySceneLoad(benchmark::State& state) {
     app::Options options;
     options.headless = true;
-    options.saveDir = freshSaveDir();
+    options.saveDir = bench::freshDir().string();
     options.level = 1;
     options.mode = "day";
     app::Application application(options);

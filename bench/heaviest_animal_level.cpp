@@ -7,15 +7,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LevelSetup.h"
+#include "support/ChildRun.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,16 +27,10 @@ constexpr int kSetupFrames = 600;
 std::vector<double> frameMillis;
 int measuredLevel = -1;
 
-std::string freshSaveDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 void BM_HeaviestAnimalLevelFrame(benchmark::State& state) {
     app::Options options;
     options.headless = true;
-    options.saveDir = freshSaveDir();
+    options.saveDir = bench::freshDir().string();
     options.dt = kFrameTime;
     app::Application application(options);
     std::string error;

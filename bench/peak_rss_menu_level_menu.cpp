@@ -15,6 +15,7 @@
 #include "game/base/services/AdOverlay.h"
 #include "game/base/services/ServiceOverlay.h"
 #include "game/base/state/Constants.h"
+#include "support/ChildRun.h"
 #include "support/Summary.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,12 +46,6 @@ constexpr long kMaxFrames = 20000;
 constexpr int kSettleFrames = 60;
 
 double peakMiB = 0;
-
-std::filesystem::path freshDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 // The buttons of the round trip, in order; each is pressed once it is up and no advert covers it.
 const std::vector<std::string>& roundTrip() {
@@ -106,7 +100,7 @@ struct RoundTrip {
 };
 
 int runChild() {
-    const std::filesystem::path save = freshDir();
+    const std::filesystem::path save = bench::freshDir();
     app::Options options;
     options.headless = true;
     options.saveDir = save.string();
