@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -47,6 +48,8 @@ std::unique_ptr<GlContext> GlContext::create(const RenderOptions& options, std::
         return nullptr;
     }
     ctx->fullscreen_ = options.fullscreen && !hidden;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    ctx->pbuffer_ = driver && std::strcmp(driver, "offscreen") == 0;
     SDL_GL_MakeCurrent(ctx->window_, ctx->context_);
     // Offscreen frames go as fast as they can; a window waits for the display when asked to.
     if (SDL_GL_SetSwapInterval(options.vsync && !hidden ? 1 : 0) != 0 && options.vsync && !hidden) {
@@ -71,6 +74,8 @@ void GlContext::drawableSize(int& width, int& height) const {
 
 void GlContext::swap() {
     SDL_GL_SwapWindow(window_);
+    // Unpaced, llvmpipe queued four frames' commands (some 90 MB at the peak of a menu-level-menu trip).
+    if (pbuffer_) glFinish();
 }
 
 void GlContext::setFullscreen(bool on) {

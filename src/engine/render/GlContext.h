@@ -22,6 +22,8 @@ public:
     void* nativeContext() const { return context_; }
     // The drawable size in pixels (larger than the window size on high-DPI screens).
     void drawableSize(int& width, int& height) const;
+    // Shows the frame. On SDL's offscreen driver (an EGL pbuffer) there is nothing to show and the swap
+    // does not even flush, so it waits here for the frame to be drawn, as a window's swap paces frames.
     void swap();
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
@@ -33,6 +35,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool fullscreen_ = false;
+    bool pbuffer_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
+#include <epoxy/gl.h>
+
 namespace render_test {
 namespace {
 
@@ -390,6 +392,19 @@ TEST_F(OffscreenRender, TheUiIsDrawnOverTheScene) {
         for (int x = 300; x < 600; ++x) lit += img.at(x, y).r > 0.9f ? 1 : 0;
     }
     EXPECT_GT(lit, 300u) << "the text's glyphs";
+}
+
+// An offscreen swap shows nothing and does not flush; unpaced, the driver queued frame after frame and
+// held all their commands. Only present can have sent this frame: nothing else flushes here.
+TEST_F(OffscreenRender, APresentedFrameIsDrawnBeforeTheNextOneStarts) {
+    addCamera({0, 1, -6});
+    addSun();
+    addBox({0, 0.5f, 0}, {1, 0.2f, 0.2f, 1});
+    world->tick(1.0f / 60.0f);
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    render->present();
+    EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED));
+    glDeleteSync(drawn);
 }
 
 }  // namespace
