@@ -120,6 +120,12 @@ void saveShot(engine::RenderSystem& renderer, const std::string& name) {
         std::cerr << "level_frame: " << error << "\n";
 }
 
+// RIDGELINE_BENCH_PERF_CTL=<fifo> tells `perf record --control fifo:<fifo> -D -1` to sample only the
+// measured frames, not the level's set-up.
+void perfControl(const char* command) {
+    if (const char* fifo = std::getenv("RIDGELINE_BENCH_PERF_CTL")) std::ofstream(fifo) << command << "\n";
+}
+
 // Starts the level, raises the scope to full zoom and returns the measured frame times; empty on failure.
 std::vector<double> measureLevel(app::Application& application, engine::RenderSystem& renderer,
                                  app::Options options, const Candidate& c) {
@@ -148,6 +154,7 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
     renderer.finish();
     std::vector<double> ms;
     std::vector<double> mainMs;
+    perfControl("enable");
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         const double cpu0 = threadCpuMs();
@@ -157,6 +164,7 @@ std::vector<double> measureLevel(app::Application& application, engine::RenderSy
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    perfControl("disable");
     saveShot(renderer, c.name() + ".png");
     const engine::FrameStats& s = renderer.stats();
     std::cerr << "level_frame: level " << c.label() << ": median " << percentile(ms, 0.5) << " ms, p95 "
