@@ -21,7 +21,7 @@ from compound import compound  # noqa: E402
 from convoy import convoy  # noqa: E402
 from hostage import hostage  # noqa: E402
 from humans import people  # noqa: E402
-from levels import BUILDERS, EARTH, SNOWY  # noqa: E402
+from levels import BUILDERS, SNOWY  # noqa: E402
 from models import MODELS, model_json  # noqa: E402
 from prison import prison  # noqa: E402
 from ride_herds import populate as populate_ride  # noqa: E402
@@ -87,7 +87,7 @@ def assemble(L, herd=None):
     collider = L.hf.collider()
     static_children = []
     if not L.moving:
-        static_children = [ground(L, L.base_colors or EARTH, 0.0), collider] + L.static
+        static_children = [collider] + L.static
     summer = [ground(L, L.ground, GRASS_LIFT)] + ([collider] if L.moving else []) + L.summer
     winter = [ground(L, SNOWY, SNOW_LIFT)] + ([collider] if L.moving else []) + L.winter
     if L.snowfall:

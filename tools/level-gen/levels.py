@@ -34,8 +34,6 @@ SAVANNA = palette([(-2.5, (0.5, 0.44, 0.3)), (-1.0, (0.66, 0.6, 0.34)), (3, (0.7
                    (8, (0.62, 0.56, 0.33))], (0.6, 0.46, 0.32))
 YARD = palette([(-4, (0.38, 0.46, 0.26)), (0, (0.38, 0.48, 0.26)), (6, (0.36, 0.46, 0.24))],
                (0.46, 0.43, 0.38))
-EARTH = palette([(-3, (0.4, 0.36, 0.28)), (0, (0.44, 0.36, 0.25)), (10, (0.42, 0.38, 0.3))],
-                (0.45, 0.43, 0.4))
 SNOWY = palette([(-3, (0.82, 0.86, 0.9)), (0, (0.92, 0.94, 0.97)), (10, (0.95, 0.96, 0.98)),
                  (25, (0.97, 0.98, 1.0))], (0.6, 0.62, 0.67), 0.74)
 
@@ -482,7 +480,7 @@ def level_09():
     L.hf.flatten(*L.ahead(45), 30, 0.0)
     raise_vantage(L, 6.0, 20)
     L.ground, L.sun = DRY, (52, 35)
-    L.sun_color, L.base_colors = [1.0, 0.92, 0.78], DRY
+    L.sun_color = [1.0, 0.92, 0.78]
     rocks(L, 26, (-110, L.vz + 20, 110, L.half - 10), (1.5, 4.5), model="Boulder", max_slope=3)
     rocks(L, 14, (-40, L.vz + 15, 40, tz + 40), (0.6, 1.4))
     rocks(L, 8, (-14, L.vz - 8, 14, L.vz + 10), (0.8, 2.0), model="Boulder")
@@ -616,7 +614,7 @@ def level_13():
     L.hf.basin(tarn[0], tarn[1], 30, 2.0)
     L.floor = 3.12
     L.put("HuntingStand", L.vx, L.vz, L.yaw + 180, 1.0, collide=False, block=3)
-    L.ground, L.base_colors = MOOR, MOOR
+    L.ground = MOOR
     L.sun, L.sun_color, L.sun_intensity = (30, -20), [0.78, 0.8, 0.86], 0.55
     for k in range(9):
         a = k * math.tau / 9
@@ -653,7 +651,7 @@ def level_14():
     L.hf.flatten(tx + 70, tz + 30, 50, 23.0)
     L.hf.flatten(tx, tz + 26, 56, 20.5)
     L.hf.flatten(tx, tz - 8, 60, 16.5)
-    L.ground, L.base_colors = ALPINE, ALPINE
+    L.ground = ALPINE
     L.sun = (40, 40)
     # The enemy's nest on the far ridge.
     L.put("Sandbags", tx, tz - 2, 0, 1.0)
@@ -727,7 +725,7 @@ def level_16():
     tx, tz = L.ahead(L.dmid + 5)
     L.hf.flatten(tx, tz, 100, 0.0)
     raise_vantage(L, 22.0, 22)
-    L.ground, L.base_colors = DRY, DRY
+    L.ground = DRY
     L.sun, L.sun_color = (55, -40), [1.0, 0.93, 0.8]
     x0, x1, z0, z1 = tx - 30, tx + 30, tz - 22, tz + 26
     for a, b in (((x0, z0), (tx - 6, z0)), ((tx + 6, z0), (x1, z0)), ((x0, z1), (x1, z1)),
@@ -771,7 +769,7 @@ def level_17():
     raise_vantage(L, 8.0, 24)
     for x, z, r, ht in ((-120, L.vz + 230, 34, 26), (90, L.vz + 250, 40, 30), (170, L.vz + 170, 26, 20)):
         L.hf.flatten(x, z, r, ht)
-    L.ground, L.base_colors = DESERT, DESERT
+    L.ground = DESERT
     L.sun, L.sun_color, L.sun_intensity = (62, 20), [1.0, 0.93, 0.8], 0.85
     L.strip("Road", road, 9.0, ROAD, 0.18, line=CENTRE_LINE)
     road_route(L, "RoadRoute", road, 0.18)
@@ -796,7 +794,7 @@ def level_17():
 # --- 18 Sky Patrol: savanna under the helicopter -----------------------------------------------------
 def level_18():
     L = Level(18, "Sky Patrol", 640, 4.0, 0.007, (40, 120), (-360, 360, -10, 60), moving=True)
-    L.ground, L.base_colors = SAVANNA, SAVANNA
+    L.ground = SAVANNA
     L.sun, L.sun_color = (35, 70), [1.0, 0.9, 0.72]
     # The patrol circles the herd's plain, the door facing its middle; it starts on a pad on the circle.
     R = rides.PATROL_RADIUS
@@ -840,7 +838,7 @@ def level_18():
 def level_19():
     L = Level(19, "Night Highway", 640, 6.0, 0.01, (10, 40), (-360, 360, -15, 30), moving=True,
               flags={"isAlerted": True})
-    L.ground, L.base_colors = FOREST, FOREST
+    L.ground = FOREST
     L.sun = (40, 60)
     road = [(0, -L.half), (0, L.half)]
     L.level_along(road, 26, 0.0, step=6)

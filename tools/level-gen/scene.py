@@ -7,8 +7,8 @@ import random
 from terrain import HeightField
 
 EYE = 1.7            # the player's eye above the vantage floor
-GRASS_LIFT = 0.05    # the summer ground drawn just over the base ground
-SNOW_LIFT = 0.14     # the snow ground drawn over both
+GRASS_LIFT = 0.05    # the summer ground over the height field (and its collider)
+SNOW_LIFT = 0.14     # the snow ground over the height field
 
 TREE_SIZES = {"pine": (1.2, 1.9), "oak": (1.05, 1.55), "birch": (1.0, 1.4), "acacia": (1.0, 1.4),
               "bush": (0.7, 1.3), "drybush": (0.7, 1.3)}
@@ -140,7 +140,6 @@ class Level:
         self.sun_intensity = 0.75
         self.moon = (38, -35)
         self.ground = None  # palette of the summer ground
-        self.base_colors = None
         self.snowfall = True
         self.rain = False       # rain round the player in the day and night variants
         self.overcast = None    # (day, night) AtmosphereOverride components: the sky of a storm
