@@ -28,27 +28,36 @@ struct Decoded {
     int sampleRate = 0;
 };
 
-// Interleaved samples of one or two channels; none when the file cannot be read or holds no audio.
-std::optional<Decoded> decode(const std::filesystem::path& file, const std::string& name) {
-    SF_INFO info{};
+// The file opened with its layout; null (one error line) when it cannot be read or holds no audio.
+SNDFILE* open(const std::filesystem::path& file, const std::string& name, SF_INFO& info) {
+    info = SF_INFO{};
     SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
     if (!sf) {
         log::errorf("audio clip '{}': cannot decode {}: {}", name, file.string(), sf_strerror(nullptr));
-        return std::nullopt;
+        return nullptr;
     }
+    if (info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0) {
+        sf_close(sf);
+        log::errorf("audio clip '{}': {} holds no audio", name, file.string());
+        return nullptr;
+    }
+    return sf;
+}
+
+// Interleaved samples of one or two channels; none when the file cannot be read or holds no audio.
+std::optional<Decoded> decode(const std::filesystem::path& file, const std::string& name) {
+    SF_INFO info;
+    SNDFILE* sf = open(file, name, info);
+    if (!sf) return std::nullopt;
     Decoded out;
-    bool ok = info.channels > 0 && info.samplerate > 0 && info.frames >= 0;
-    if (ok) {
-        out.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-        sf_count_t got = sf_readf_float(sf, out.samples.data(), info.frames);
-        out.samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
-        ok = got > 0;
-    }
+    out.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    sf_count_t got = sf_readf_float(sf, out.samples.data(), info.frames);
     sf_close(sf);
-    if (!ok) {
+    if (got <= 0) {
         log::errorf("audio clip '{}': {} holds no audio", name, file.string());
         return std::nullopt;
     }
+    out.samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(info.channels));
     out.channels = info.channels;
     out.sampleRate = info.samplerate;
     if (out.channels > 2) {
@@ -70,6 +79,15 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
       sampleRate_(sampleRate),
       id_(nextClipId++) {}
 
+AudioClip::AudioClip(std::string name, std::filesystem::path file, std::size_t frames, int channels,
+                     int sampleRate)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      frames_(frames),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      id_(nextClipId++) {}
+
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::string name, std::vector<float> interleaved,
                                                         int channels, int sampleRate) {
     if (channels < 1 || channels > 2 || sampleRate <= 0 ||
@@ -86,6 +104,16 @@ std::shared_ptr<const AudioClip> AudioClip::decodeFile(const std::filesystem::pa
     if (!d) return nullptr;
     return std::make_shared<const AudioClip>(std::move(name), std::move(d->samples), d->channels,
                                              d->sampleRate, file);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::describeFile(const std::filesystem::path& file,
+                                                         std::string name) {
+    SF_INFO info;
+    SNDFILE* sf = open(file, name, info);
+    if (!sf) return nullptr;
+    sf_close(sf);
+    return std::make_shared<const AudioClip>(std::move(name), file, static_cast<std::size_t>(info.frames),
+                                             info.channels == 2 ? 2 : 1, info.samplerate);
 }
 
 const std::vector<float>& AudioClip::samples() const {

@@ -19,6 +19,9 @@ public:
                                                         int channels, int sampleRate);
     // Decodes a WAV or OGG file with libsndfile; more than two channels are mixed down to mono.
     static std::shared_ptr<const AudioClip> decodeFile(const std::filesystem::path& file, std::string name);
+    // Reads only the file's layout and length, for where nothing will play it; the samples are decoded
+    // the first time they are asked for.
+    static std::shared_ptr<const AudioClip> describeFile(const std::filesystem::path& file, std::string name);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
@@ -34,6 +37,8 @@ public:
 
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate,
               std::filesystem::path file = {});
+    // A clip whose samples stay in `file` until asked for.
+    AudioClip(std::string name, std::filesystem::path file, std::size_t frames, int channels, int sampleRate);
 
 private:
     std::string name_;

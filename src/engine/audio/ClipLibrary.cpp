@@ -53,8 +53,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::load(const std::string& name) {
         log::errorf("audio clip '{}': refused, {} leads outside {}", name, file.string(),
                     soundsDir_.string());
     } else {
-        clip = AudioClip::decodeFile(file, name);
-        if (clip && !samplesWanted_) clip->dropSamples();
+        clip = samplesWanted_ ? AudioClip::decodeFile(file, name) : AudioClip::describeFile(file, name);
     }
     // Failures are cached too, so a missing sound logs once rather than on every play.
     clips_[name] = clip;

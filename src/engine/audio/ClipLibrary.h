@@ -19,8 +19,8 @@ public:
     std::shared_ptr<const AudioClip> load(const std::string& name);
     // Makes a clip built in memory reachable by its name.
     void add(std::shared_ptr<const AudioClip> clip);
-    // Without a sound device nothing plays the samples: clips decoded from then on keep only their layout
-    // and length (they decode their file again should anything ask for the samples).
+    // Without a sound device nothing plays the samples: clips loaded from then on read only their layout
+    // and length (they decode their file should anything ask for the samples).
     void setSamplesWanted(bool wanted) { samplesWanted_ = wanted; }
 
 private:

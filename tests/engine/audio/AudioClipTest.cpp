@@ -62,6 +62,16 @@ TEST_P(ClipFiles, DecodeWithTheirLengthChannelsAndRate) {
     EXPECT_EQ(clip->sampleRate(), c.rate);
     EXPECT_EQ(library.load(name), clip) << "decoded once, then cached";
     EXPECT_NE(library.load(c.file), nullptr) << "the name may carry its extension";
+
+    // Where nothing plays it, only the layout is read; the samples come whole when first asked for.
+    ClipLibrary silent(data.path());
+    silent.setSamplesWanted(false);
+    auto described = silent.load(name);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->frames(), clip->frames());
+    EXPECT_EQ(described->channels(), clip->channels());
+    EXPECT_EQ(described->sampleRate(), clip->sampleRate());
+    EXPECT_EQ(described->samples(), clip->samples());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ClipFiles,
@@ -89,14 +99,18 @@ TEST(ClipLibraryNames, ThatWouldLeaveTheSoundsFolderAreRefused) {
 TEST(ClipLibraryNames, ABadOrMissingFileLogsOnceAndGivesNoClip) {
     TempDir data;
     data.write("sounds/bad.wav", "RIFF....this is not a wave file");
-    ClipLibrary library(data.path());
-    for (const char* name : {"bad", "missing"}) {
-        engine::log::Capture capture;
-        EXPECT_EQ(library.load(name), nullptr);
-        EXPECT_EQ(library.load(name), nullptr);
-        std::string text = capture.text();
-        EXPECT_NE(text.find(name), std::string::npos) << text;
-        EXPECT_EQ(text.find('\n'), text.rfind('\n')) << "one line: " << text;
+    // Decoding, and where no device wants samples, only reading the layout.
+    for (bool samplesWanted : {true, false}) {
+        ClipLibrary library(data.path());
+        library.setSamplesWanted(samplesWanted);
+        for (const char* name : {"bad", "missing"}) {
+            engine::log::Capture capture;
+            EXPECT_EQ(library.load(name), nullptr);
+            EXPECT_EQ(library.load(name), nullptr);
+            std::string text = capture.text();
+            EXPECT_NE(text.find(name), std::string::npos) << text;
+            EXPECT_EQ(text.find('\n'), text.rfind('\n')) << "one line: " << text;
+        }
     }
 }
 
