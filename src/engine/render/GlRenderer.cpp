@@ -33,15 +33,21 @@ struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// Narrows a view-projection to the part `visible` of the viewport `vp` that can still show (the
-// scope's square): what lies outside it is culled like what lies off screen.
-Mat4 narrowedTo(const Mat4& viewProj, const PixelRect& vp, const PixelRect& visible) {
-    if (visible.w <= 0 || visible.h <= 0) return viewProj;
+// The part `visible` of the viewport `vp` that can still show (the scope's square), in normalised
+// device coordinates: x0, y0, x1, y1.
+Vec4 ndcRect(const PixelRect& vp, const PixelRect& visible) {
+    if (visible.w <= 0 || visible.h <= 0) return {-1, -1, 1, 1};
     auto ndc = [](int p, int origin, int size) {
         return 2.0f * static_cast<float>(p - origin) / static_cast<float>(size) - 1.0f;
     };
-    float x0 = ndc(visible.x, vp.x, vp.w), x1 = ndc(visible.x + visible.w, vp.x, vp.w);
-    float y0 = ndc(visible.y, vp.y, vp.h), y1 = ndc(visible.y + visible.h, vp.y, vp.h);
+    return {ndc(visible.x, vp.x, vp.w), ndc(visible.y, vp.y, vp.h), ndc(visible.x + visible.w, vp.x, vp.w),
+            ndc(visible.y + visible.h, vp.y, vp.h)};
+}
+
+// Narrows a view-projection to the part `visible` of its viewport: what lies outside it is culled like
+// what lies off screen.
+Mat4 narrowedTo(const Mat4& viewProj, const Vec4& visible) {
+    const float x0 = visible.x, y0 = visible.y, x1 = visible.z, y1 = visible.w;
     Mat4 s(1);
     s[0][0] = 2.0f / (x1 - x0);
     s[1][1] = 2.0f / (y1 - y0);
@@ -250,12 +256,13 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
     stats.triangles += item.triangles;
 }
 
-GlSurfaceShaders::Shadow GlRenderer::prepareShadows(const Camera& camera, const RenderRegistry& registry,
+GlSurfaceShaders::Shadow GlRenderer::prepareShadows(const Camera& camera, const Vec4& visible,
+                                                    const RenderRegistry& registry,
                                                     const SceneLighting& lighting, FrameStats& stats) {
     shadowFlags_ = 0;
     shadowDistance_ = 0;
     GlSurfaceShaders::Shadow shadow;
-    if (!shadows_.render(camera, registry, lighting, meshes_, stats)) return shadow;
+    if (!shadows_.render(camera, visible, registry, lighting, meshes_, stats)) return shadow;
     const ShadowFit& fit = shadows_.fit();
     const GlShadowPass::Settings& settings = shadows_.current();
     shadowFlags_ = GlSurfaceShaders::kShadow | (settings.soft ? GlSurfaceShaders::kShadowSoft : 0u);
@@ -286,8 +293,9 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
         sy1 = std::min(sy1, sq.y + sq.size);
         if (sx1 <= sx0 || sy1 <= sy0) return;
     }
+    const Vec4 visible = ndcRect(vp, {sx0, sy0, sx1 - sx0, sy1 - sy0});
     // Before the camera's own viewport: the shadow pass draws into its map with its own.
-    GlSurfaceShaders::Shadow shadow = prepareShadows(camera, registry, lighting, stats);
+    GlSurfaceShaders::Shadow shadow = prepareShadows(camera, visible, registry, lighting, stats);
     glViewport(vp.x, vp.y, vp.w, vp.h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx0, sy0, sx1 - sx0, sy1 - sy0);
@@ -317,7 +325,7 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
 
     Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
     snowLayers_ = lighting.snowLayers;
-    collect(camera, narrowedTo(viewProj, vp, {sx0, sy0, sx1 - sx0, sy1 - sy0}), registry, stats);
+    collect(camera, narrowedTo(viewProj, visible), registry, stats);
     surfaces_.beginCamera(viewProj, camera.transform().position(), lighting, shadow);
 
     glEnable(GL_DEPTH_TEST);

@@ -60,9 +60,11 @@ private:
     void collect(const Camera& camera, const Mat4& cullViewProj, const RenderRegistry& registry,
                  FrameStats& stats);
     void drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats);
-    // Draws the camera's shadow map and binds it for the surface shaders; an empty one when it has none.
-    GlSurfaceShaders::Shadow prepareShadows(const Camera& camera, const RenderRegistry& registry,
-                                            const SceneLighting& lighting, FrameStats& stats);
+    // Brings the camera's shadow map up to date for the part `visible` of its viewport (normalised device
+    // coordinates) and binds it for the surface shaders; an empty one when it has none.
+    GlSurfaceShaders::Shadow prepareShadows(const Camera& camera, const Vec4& visible,
+                                            const RenderRegistry& registry, const SceneLighting& lighting,
+                                            FrameStats& stats);
     void drawStreams(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
                      FrameStats& stats);
     void drawStream(const Material& material, const SceneLighting& lighting, FrameStats& stats);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameStats.h"
-#include "engine/render/Frustum.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlShaders.h"
 #include "engine/render/Material.h"
@@ -31,16 +30,11 @@ bool sphereInBox(const Mat4& viewProj, const Vec3& c, float r) {
     return true;
 }
 
-// Whether a caster's shadow can fall in the view: its sphere swept away from the light as far as the
-// shadow of something standing on the ground, at most its diameter tall, reaches.
-bool shadowFallsInView(const FrustumPlanes& view, const Vec3& c, float r, const Vec3& awayFromLight) {
-    const float sinElevation = std::max(0.2f, -awayFromLight.y);
-    const Vec3 end = c + awayFromLight * std::min(ShadowFit::kCasterReach, 2 * r / sinElevation);
-    for (const Vec4& p : view) {
-        if (std::max(glm::dot(Vec3(p), c), glm::dot(Vec3(p), end)) + p.w < -r) return false;
-    }
-    return true;
-}
+// How far beyond a receiver's own point its lookups reach, in texels: the offset off its face (1.5),
+// the soft taps (0.75) and the filter's neighbour (1).
+constexpr float kSampleReach = 4.0f;
+// Slack for the rounding of the view's corners: the box is fitted round them exactly.
+constexpr float kCornerSlack = 1e-3f;
 
 }  // namespace
 
@@ -68,6 +62,7 @@ bool GlShadowPass::ensureTarget(int resolution) {
     }
     if (!programOk_) return false;
     if (size_ == resolution && framebuffer_) return true;
+    camera_ = nullptr;  // what the old map held is gone
     if (!texture_) glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
@@ -93,8 +88,8 @@ bool GlShadowPass::ensureTarget(int resolution) {
     return complete;
 }
 
-bool GlShadowPass::render(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
-                          GlMeshCache& meshes, FrameStats& stats) {
+bool GlShadowPass::render(const Camera& camera, const Vec4& visible, const RenderRegistry& registry,
+                          const SceneLighting& lighting, GlMeshCache& meshes, FrameStats& stats) {
     settings_ = settings(RenderQuality::current().shadows);
     if (settings_.resolution == 0 || !camera.shadows || lighting.dirCount == 0) return false;
     if (!ensureTarget(settings_.resolution)) return false;
@@ -109,24 +104,86 @@ bool GlShadowPass::render(const Camera& camera, const RenderRegistry& registry, 
     viewer.aspect = camera.aspect();
     viewer.nearPlane = camera.nearClipPlane;
     viewer.farPlane = camera.farClipPlane * RenderQuality::current().drawDistance;
-    fit_ = ShadowFit::fit(viewer, lighting.dirToLight[0], settings_.baseDistance, settings_.resolution);
-    // The view as far as shadows reach: casters whose shadow misses it are left out.
-    const FrustumPlanes view =
-        frustumPlanes(glm::perspective(std::atan(viewer.tanHalfFov) * 2, viewer.aspect,
-                                       std::max(1e-4f, viewer.nearPlane), fit_.distance) *
-                      camera.viewMatrix());
-    const Vec3 awayFromLight = -glm::normalize(lighting.dirToLight[0]);
-    // Narrower than two texels, a caster leaves no shadow that shows.
-    const float smallest = fit_.texelSize;
+    const ShadowFit wanted =
+        ShadowFit::fit(viewer, lighting.dirToLight[0], settings_.baseDistance, settings_.resolution);
+    // The kept box serves while the view stays inside it; a new one starts with nothing drawn.
+    bool inside = false;
+    std::vector<Vec2> seen;
+    if (camera_ == &camera && fit_.sameGrid(wanted)) seen = footprint(camera, visible, fit_, inside);
+    if (!inside) {
+        fit_ = wanted;
+        camera_ = &camera;
+        tiles_.reset(size_);
+        log_.clear();
+        seen = footprint(camera, visible, fit_, inside);
+    }
+    tiles_.need(seen, kSampleReach);
+    gatherCasters(camera, registry);
+    const std::vector<ShadowMapTiles::Rect> stale = tiles_.takeStale();
+    if (!stale.empty()) drawStale(stale, meshes, stats);
+    return true;
+}
 
+std::vector<Vec2> GlShadowPass::footprint(const Camera& camera, const Vec4& visible, const ShadowFit& fit,
+                                          bool& inside) const {
+    const float tanY = std::tan(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    const float tanX = tanY * camera.aspect();
+    const Mat4 viewToWorld = glm::inverse(camera.viewMatrix());
+    const float size = static_cast<float>(fit.resolution);
+    const float slack = kCornerSlack * size;
+    std::vector<Vec2> corners;
+    inside = true;
+    for (float depth : {std::max(1e-4f, camera.nearClipPlane), fit.distance}) {
+        for (float x : {visible.x, visible.z}) {
+            for (float y : {visible.y, visible.w}) {
+                const Vec4 view(x * tanX * depth, y * tanY * depth, -depth, 1);
+                const Vec3 m = fit.toTexels(Vec3(viewToWorld * view));
+                inside = inside && m.x >= -slack && m.x <= size + slack && m.y >= -slack &&
+                         m.y <= size + slack && std::abs(m.z) <= 1 + kCornerSlack;
+                corners.emplace_back(m.x, m.y);
+            }
+        }
+    }
+    return corners;
+}
+
+void GlShadowPass::gatherCasters(const Camera& camera, const RenderRegistry& registry) {
+    casters_.clear();
+    for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
+        if (!mr->castShadows || !mr->isActiveAndEnabled()) continue;
+        if (!camera.cullingMask.contains(mr->gameObject().layer())) continue;
+        const auto& mesh = mr->mesh();
+        if (!mesh || mesh->empty() || mr->sharedMaterial()->transparent()) continue;
+        const Vec3 c = mr->worldBoundsCenter();
+        const float r = mr->worldBoundsRadius();
+        if (!casts(c, r)) continue;
+        Caster caster{mr, mr->transform().localToWorldMatrix(), texelTiles(c, r)};
+        log_.note(mr, {caster.model, mesh, mesh->version(), caster.tiles}, tiles_);
+        casters_.push_back(caster);
+    }
+    log_.sweep(tiles_);
+}
+
+bool GlShadowPass::casts(const Vec3& c, float r) const {
+    // Narrower than two texels, a caster leaves no shadow that shows.
+    return r >= fit_.texelSize && sphereInBox(fit_.viewProj, c, r);
+}
+
+ShadowMapTiles::Rect GlShadowPass::texelTiles(const Vec3& c, float r) const {
+    const Vec3 at = fit_.toTexels(c);
+    const float reach = r / fit_.texelSize + 1;
+    return tiles_.tilesOf(at.x - reach, at.y - reach, at.x + reach, at.y + reach);
+}
+
+void GlShadowPass::drawStale(const std::vector<ShadowMapTiles::Rect>& stale, GlMeshCache& meshes,
+                             FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     // Both sides: many low-poly parts are open shells or single quads. The slope offset keeps lit
     // faces from shadowing themselves.
     glDisable(GL_CULL_FACE);
@@ -135,40 +192,43 @@ bool GlShadowPass::render(const Camera& camera, const RenderRegistry& registry, 
     depth_.use();
     runs_.clear();
     const GLint mvp = depth_.uniform("uLightMvp");
-    for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
-        if (!mr->castShadows || !mr->isActiveAndEnabled()) continue;
-        if (!camera.cullingMask.contains(mr->gameObject().layer())) continue;
-        const auto& mesh = mr->mesh();
-        if (!mesh || mesh->empty() || mr->sharedMaterial()->transparent()) continue;
-        auto casts = [&](const Vec3& c, float r) {
-            return r >= smallest && sphereInBox(fit_.viewProj, c, r) &&
-                   shadowFallsInView(view, c, r, awayFromLight);
+    constexpr int kTile = ShadowMapTiles::kTile;
+    for (const ShadowMapTiles::Rect& rect : stale) {
+        // Casters are drawn whole; the scissor keeps them out of the tiles round the rect, which hold
+        // the same depth already.
+        glScissor(rect.x0 * kTile, rect.y0 * kTile, (rect.x1 - rect.x0) * kTile, (rect.y1 - rect.y0) * kTile);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        auto castsHere = [&](const Vec3& c, float r) {
+            return casts(c, r) && texelTiles(c, r).overlaps(rect);
         };
-        if (!casts(mr->worldBoundsCenter(), mr->worldBoundsRadius())) continue;
-        const GlGeometry* g = meshes.get(mesh);
-        if (!g) continue;
-        const Mat4 model = mr->transform().localToWorldMatrix();
-        // Of a merged mesh only the pieces whose shadow can show.
-        GlPieceRuns::Span pieces;
-        if (!mesh->pieces().empty()) {
-            pieces = runs_.select(*mesh, model, glm::abs(mr->transform().lossyScale()), casts);
-            if (pieces.count == 0) continue;
+        for (const Caster& caster : casters_) {
+            if (!caster.tiles.overlaps(rect)) continue;
+            const auto& mesh = caster.renderer->mesh();
+            const GlGeometry* g = meshes.get(mesh);
+            if (!g) continue;
+            // Of a merged mesh only the pieces in the rect.
+            GlPieceRuns::Span pieces;
+            if (!mesh->pieces().empty()) {
+                pieces = runs_.select(*mesh, caster.model,
+                                      glm::abs(caster.renderer->transform().lossyScale()), castsHere);
+                if (pieces.count == 0) continue;
+            }
+            const Mat4 m = fit_.viewProj * caster.model;
+            glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
+            if (pieces.count > 0) {
+                runs_.draw(*g, pieces);
+            } else {
+                g->draw();
+            }
+            ++stats.drawCalls;
+            ++stats.shadowCasters;
+            stats.triangles +=
+                pieces.count > 0 ? pieces.triangles : static_cast<std::int64_t>(mesh->triangleCount());
         }
-        Mat4 m = fit_.viewProj * model;
-        glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(m));
-        if (pieces.count > 0) {
-            runs_.draw(*g, pieces);
-        } else {
-            g->draw();
-        }
-        ++stats.drawCalls;
-        ++stats.shadowCasters;
-        stats.triangles +=
-            pieces.count > 0 ? pieces.triangles : static_cast<std::int64_t>(mesh->triangleCount());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return true;
 }
 
 }  // namespace engine

@@ -33,11 +33,13 @@ ShadowFit ShadowFit::fit(const ShadowViewer& viewer, const Vec3& dirToLight, flo
 
     // Light axes: z towards the light, x level where it can be.
     const Vec3 lz = glm::normalize(dirToLight);
+    s.toLight = lz;
     const Vec3 helper = std::abs(lz.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
     const Vec3 lx = glm::normalize(glm::cross(helper, lz));
     const Vec3 ly = glm::cross(lz, lx);
 
     const int res = std::max(1, resolution);
+    s.resolution = res;
     s.texelSize = 2 * r / static_cast<float>(res);
     float cx = glm::dot(s.centre, lx), cy = glm::dot(s.centre, ly);
     const float cz = glm::dot(s.centre, lz);
@@ -63,6 +65,12 @@ ShadowFit ShadowFit::fit(const ShadowViewer& viewer, const Vec3& dirToLight, flo
 Mat4 ShadowFit::textureMatrix() const {
     Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     return bias * viewProj;
+}
+
+Vec3 ShadowFit::toTexels(const Vec3& world) const {
+    const Vec4 p = viewProj * Vec4(world, 1);
+    const float half = 0.5f * static_cast<float>(resolution);
+    return {(p.x + 1) * half, (p.y + 1) * half, p.z};
 }
 
 }  // namespace engine

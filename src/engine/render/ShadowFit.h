@@ -27,6 +27,8 @@ struct ShadowFit {
     static constexpr float kCasterReach = 150.0f;
 
     Mat4 viewProj{1};  // world to the box's clip space
+    Vec3 toLight{0, 1, 0};
+    int resolution = 1;  // texels on a side
     Vec3 centre{0};
     float radius = 0;
     float distance = 0;   // shadows end here, measured from the viewer
@@ -36,6 +38,13 @@ struct ShadowFit {
                          int resolution);
     // World to shadow map coordinates: x, y the texel position in 0..1, z the depth to compare.
     Mat4 textureMatrix() const;
+    // A world point in the map: x, y in texels, z the box's depth from -1 (nearest the light) to 1.
+    Vec3 toTexels(const Vec3& world) const;
+    // Whether another fit draws the same map, but for where the box stands.
+    bool sameGrid(const ShadowFit& o) const {
+        return texelSize == o.texelSize && distance == o.distance && resolution == o.resolution &&
+               toLight == o.toLight;
+    }
 };
 
 }  // namespace engine

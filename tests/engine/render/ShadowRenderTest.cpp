@@ -4,6 +4,11 @@
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace render_test {
 namespace {
 
@@ -17,9 +22,18 @@ protected:
     void SetUp() override {
         OffscreenFixture::SetUp();
         saved = RenderQuality::current();
+        addGroundAndSun();
+    }
+    void addGroundAndSun() {
         GameObject* ground = world->createObject("Ground");
         ground->addComponent<MeshRenderer>()->setMesh(MeshFactory::plane({2000, 2000}, kGround));
         sun = addSun({40, 90, 0});
+    }
+    // A new world and renderer, with nothing drawn before.
+    void restart() {
+        world.reset();
+        OffscreenFixture::SetUp();
+        addGroundAndSun();
     }
     void TearDown() override { RenderQuality::current() = saved; }
 
@@ -162,6 +176,135 @@ TEST_F(ShadowRender, AtNightTheMoonCastsShadowsAndTheFlashlightStillLightsThem) 
     img = frame();
     keep(img, "moon-flashlight");
     EXPECT_GT(brightness(seen(img, *cam, shade)), moonShade + 0.3f);
+}
+
+// Three posts, the camera looking across them and their shadows from the side.
+struct Stage {
+    Camera* cam = nullptr;
+    std::vector<MeshRenderer*> posts;
+};
+
+class KeptShadowMap : public ShadowRender {
+protected:
+    Stage stage() {
+        Stage s;
+        for (int i = 0; i < 3; ++i) s.posts.push_back(addPost({i * 4.0f - 4, 0, i * 2.0f}, {1, 3, 1}));
+        Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
+        s.cam = addCamera(across * 16.0f + Vec3(0, 7, 0));
+        s.cam->transform().lookAt(inShadow({0, 0, 0}, 3, 0.5f));
+        return s;
+    }
+    // Pixels that differ by more than rounding in any channel.
+    static std::size_t differing(const FrameImage& a, const FrameImage& b) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 3) {
+                    ++n;
+                    break;
+                }
+            }
+        }
+        return n;
+    }
+};
+
+// After each change, the frame drawn with the map kept from before is the frame a renderer that never
+// drew the scene before draws: no shadow is left where it was, none is missing where it now falls.
+TEST_F(KeptShadowMap, AfterAChangeTheFrameIsTheOneAFreshRendererDraws) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&)> change;
+    };
+    const Case cases[] = {
+        {"a post moves",
+         [](Stage& s) {
+             s.posts[1]->transform().setPosition({1, 1.5f, 3});
+         }},
+        {"a post is switched off", [](Stage& s) { s.posts[0]->gameObject().setActive(false); }},
+        {"a post is destroyed", [this](Stage& s) { world->destroy(&s.posts[2]->gameObject()); }},
+        {"a post stops casting", [](Stage& s) { s.posts[1]->castShadows = false; }},
+        {"a post comes",
+         [this](Stage&) {
+             addPost({2, 0, -3}, {1, 4, 1});
+         }},
+        {"a post gets a bigger mesh",
+         [](Stage& s) {
+             s.posts[0]->setMesh(MeshFactory::box(Vec3(2.5f), {0.5f, 0.3f, 0.2f, 1}));
+         }},
+        {"the posts give way to others (a level loads)",
+         [this](Stage& s) {
+             for (MeshRenderer* p : s.posts) world->destroy(&p->gameObject());
+             addPost({-2, 0, 4}, {2, 2, 2});
+         }},
+        {"the sun turns",
+         [this](Stage&) {
+             sun->transform().setEulerAngles({55, 70, 0});
+         }},
+        {"the camera moves a little",
+         [](Stage& s) {
+             s.cam->transform().translate({0.3f, 0, 0.2f});
+         }},
+        {"the camera moves on to a post far off",
+         [this](Stage& s) {
+             const Vec3 foot{300, 0, 40};
+             addPost(foot, {1, 3, 1});
+             Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
+             s.cam->transform().setPosition(foot + across * 16.0f + Vec3(0, 7, 0));
+             s.cam->transform().lookAt(inShadow(foot, 3, 0.5f));
+         }},
+        {"the camera turns away to other ground",
+         [](Stage& s) {
+             s.cam->transform().lookAt({-30, 0, 25});
+         }},
+        {"the camera zooms in", [](Stage& s) { s.cam->fieldOfView = 20; }},
+        {"the view changes shape (a resized window)",
+         [](Stage& s) {
+             s.cam->rect = {0, 0, 0.6f, 1};
+         }},
+        {"the quality is lowered", [](Stage&) { RenderQuality::current().shadows = ShadowQuality::Low; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderQuality::current().shadows = ShadowQuality::High;
+        restart();
+        Stage kept = stage();
+        const FrameImage before = frame();
+        frame();
+        c.change(kept);
+        frame();  // a destroyed post goes at the end of the frame
+        const FrameImage after = frame();
+        keep(after, std::string("kept-") + c.name);
+
+        RenderQuality::current().shadows = ShadowQuality::High;
+        restart();
+        Stage fresh = stage();
+        c.change(fresh);
+        // Nothing drawn before the change has taken effect (a destroyed post goes at the end of a frame).
+        fresh.cam->gameObject().setActive(false);
+        frame();
+        fresh.cam->gameObject().setActive(true);
+        const FrameImage expected = frame();
+        EXPECT_GT(differing(before, after), 100u) << "the change shows";
+        EXPECT_EQ(differing(after, expected), 0u);
+    }
+}
+
+TEST_F(KeptShadowMap, AStillSceneDrawsNoCasterAgainAndAMovingOneRedrawsOnlyWhatIsNearIt) {
+    Stage s = stage();
+    // Far along the view's ground, a post of its own.
+    MeshRenderer* far = addPost({-20, 0, 40}, {1, 3, 1});
+    s.cam->transform().lookAt({-6, 0, 12});
+    s.cam->fieldOfView = 80;
+    frame();
+    const int all = render->stats().shadowCasters;
+    ASSERT_GE(all, 4);
+    frame();
+    EXPECT_EQ(render->stats().shadowCasters, 0);
+    far->transform().translate({0.5f, 0, 0});
+    frame();
+    EXPECT_GE(render->stats().shadowCasters, 1);
+    EXPECT_LT(render->stats().shadowCasters, all);
 }
 
 }  // namespace
