@@ -143,6 +143,17 @@ void UiPainter::paint(const std::vector<UiNode>& nodes, ImDrawList& list, float 
             paintText(node, *text, list, screenHeight);
         }
     }
+    shown_.swap(showing_);
+    showing_.clear();
+}
+
+std::shared_ptr<Texture> UiPainter::sprite(const std::string& name) const {
+    auto& texture = showing_[name];
+    if (!texture) {
+        auto last = shown_.find(name);
+        texture = last != shown_.end() ? last->second : Texture::load(name);
+    }
+    return texture;
 }
 
 void UiPainter::paintFocusRing(const UiRect& r, ImDrawList& list, float screenHeight) const {
@@ -165,7 +176,7 @@ void UiPainter::paintImage(const UiNode& node, const Image& image, ImDrawList& l
         return;
     }
     ImTextureID tex = nullptr;
-    if (!image.sprite.empty() && textures_) tex = textures_(Texture::load(image.sprite));
+    if (!image.sprite.empty() && textures_) tex = textures_(sprite(image.sprite));
     ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     auto uvOf = [&](Vec2 local) {
         if (!tex) return white;

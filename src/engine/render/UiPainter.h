@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,14 @@ private:
     void paintImage(const UiNode& node, const Image& image, ImDrawList& list, float screenHeight) const;
     void paintText(const UiNode& node, const Text& text, ImDrawList& list, float screenHeight) const;
 
+    std::shared_ptr<Texture> sprite(const std::string& name) const;
+
     const ImGuiLayer& fonts_;
     TextureResolver textures_;
     FaceTextureResolver faceTextures_;
+    // The sprites of the last frame and of this one: a sprite stays loaded while it is shown, rather than
+    // being read from its file and uploaded again every frame, and goes the frame after it is not.
+    mutable std::map<std::string, std::shared_ptr<Texture>> shown_, showing_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,11 @@ protected:
 
     // Paints the world's UI and returns the background list's vertices and indices.
     void paint(UiPainter::FaceTextureResolver faces = nullptr) {
-        layer.beginFrame(kW, kH, 1.0f / 60.0f);
         UiPainter painter(layer, nullptr, std::move(faces));
+        paintWith(painter);
+    }
+    void paintWith(const UiPainter& painter) {
+        layer.beginFrame(kW, kH, 1.0f / 60.0f);
         painter.paint(UiSystem::of(world)->layout(world), *ImGui::GetBackgroundDrawList(), kH);
         ImDrawData* data = layer.endFrame();
         vertices.clear();
@@ -118,6 +122,35 @@ TEST_F(UiPainting, AnImageFillsItsRectWithYFlippedForImGui) {
     EXPECT_NEAR(b.z, 300, 0.01f);
     EXPECT_NEAR(b.y, kH - 150, 0.01f);  // the top of the rect, counted from the top of the screen
     EXPECT_NEAR(b.w, kH - 50, 0.01f);
+}
+
+// The mode cards used to be read from their PNG and uploaded again on every frame they were shown.
+TEST_F(UiPainting, ASpriteIsReadOnceWhileItIsShownAndLetGoOnceItIsNot) {
+    testing_support::TempDir data;
+    const std::vector<unsigned char> pixels(8 * 4 * 4, 200);
+    ASSERT_TRUE(stbi_write_png((data / "card.png").c_str(), 8, 4, 4, pixels.data(), 8 * 4));
+    struct DataDir {
+        std::filesystem::path previous = Resources::dataDir();
+        ~DataDir() { Resources::setDataDir(previous); }
+    } restore;
+    Resources::setDataDir(data.path());
+    std::vector<std::weak_ptr<Texture>> given;
+    UiPainter painter(layer, [&](const std::shared_ptr<Texture>& t) {
+        given.push_back(t);
+        return reinterpret_cast<ImTextureID>(std::intptr_t{7});
+    });
+    GameObject* card = widget("Card", {10, 10}, {80, 40});
+    card->addComponent<Image>()->sprite = "card.png";
+    for (int frame = 0; frame < 3; ++frame) paintWith(painter);
+    ASSERT_EQ(given.size(), 3u);
+    ASSERT_NE(given[0].lock(), nullptr);
+    EXPECT_EQ(given[1].lock(), given[0].lock());
+    EXPECT_EQ(given[2].lock(), given[0].lock());
+    EXPECT_EQ(Texture::load("card.png"), given[0].lock()) << "the loaded one, not a second copy";
+
+    card->setActive(false);
+    paintWith(painter);
+    EXPECT_TRUE(given[0].expired()) << "nothing shows it any more";
 }
 
 TEST_F(UiPainting, FilledImagesShowTheirFraction) {
