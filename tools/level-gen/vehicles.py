@@ -216,7 +216,9 @@ def pickup():
         {"type": "BoxCollider", "size": [2.0, 1.7, 3.5], "center": [0, 1.2, 1.05]},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "SplineMover", "speed": 10.0, "orientToPath": True, "loopType": "None"},
-        {"type": "SimpleVehicle", "wheelsArray": [f"./Wheel{i}" for i in range(4)], "splineMoveObj": "."}]
+        {"type": "SimpleVehicle", "wheelsArray": [f"./Wheel{i}" for i in range(4)], "splineMoveObj": "."},
+        # Darkens the road under the whole truck when sun shadows are off.
+        {"type": "ContactShadow", "size": [2.4, 4.2], "offset": [0, 1.05]}]
     return {"object": {"name": "Pickup", "tag": "Vehicle", "layer": UNSHOT, "components": components,
                        "children": [group("Body", [0, 0, 0], body)] + wheels}}
 
