@@ -9,10 +9,19 @@ namespace {
 
 constexpr int kAllMask = -1;
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms (4.4 MB a scene) up
+// front; a level has a few dozen at a time, and past the pool Bullet allocates each one as it comes.
+std::unique_ptr<btDefaultCollisionConfiguration> collisionConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 }  // namespace
 
 BulletScene::BulletScene(const Vec3& gravity, btOverlapFilterCallback& filter)
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(collisionConfiguration()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -167,5 +167,21 @@ TEST_F(RigidbodyTest, RemovedGroundWakesTheBodyResting) {
     EXPECT_LT(crate->transform().position().y, 0.0f);
 }
 
+// More bodies touch at once than the scene's contact pools are sized for: each still gets its contact.
+TEST_F(RigidbodyTest, EveryBodyOfACrowdRestsOnTheGround) {
+    box("Ground", {0, -0.5f, 0}, {100, 1, 100});
+    std::vector<GameObject*> crates;
+    for (int x = 0; x < 20; ++x) {
+        for (int z = 0; z < 20; ++z) {
+            GameObject* crate = object("Crate", {x * 2.0f - 19, 0.5f, z * 2.0f - 19});
+            crate->addComponent<BoxCollider>();
+            body(*crate, false);
+            crates.push_back(crate);
+        }
+    }
+    step(60);
+    for (GameObject* crate : crates) ASSERT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+}
+
 }  // namespace
 }  // namespace physics_test
