@@ -1,9 +1,11 @@
 // From process start to the end of the menu scene's first frame on a fresh save: the real app, headless,
-// the real renderer drawing offscreen. Each run is a new process (this binary started again with
-// --child), so dynamic loading, GL and audio start-up and every first-time load count. The frames the
+// the real renderer drawing offscreen, started as a window run starts. Each run is a new process (this
+// binary started again with --child), so dynamic loading, GL and audio start-up and every first-time
+// load count. The frames the
 // loading scene holds the finished menu load back (its five seconds of game time) do not; the splash
 // card's two seconds do, at a frame time of 0.25 s.
 #include "app/Application.h"
+#include "app/OverlappedStart.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
@@ -56,26 +58,23 @@ int runChild(long long spawnedAt, const std::string& resultFile) {
     int code = 3;
     {
         app::Application application(options);
-        std::string error;
-        if (!application.init(error)) {
-            std::cerr << "cold_start_to_menu: " << error << "\n";
-            return code;
-        }
-        engine::World& world = application.world();
+        // The start a window run makes: the GL device opens while a worker inits and loads the splash.
+        app::OverlappedStart::Steps steps;
         engine::RenderOptions render;
         render.backend = engine::RenderBackend::Offscreen;
         render.width = kWidth;
         render.height = kHeight;
-        // The headless app starts with the null renderer; this one draws.
+        steps.knownSurface = render;
+        steps.load = [&](std::string& error) { return application.loadFirstScene(error); };
+        app::OverlappedStart::Outcome started = app::OverlappedStart::run(application, steps);
+        if (started.failure != app::OverlappedStart::Failure::None) {
+            std::cerr << "cold_start_to_menu: " << started.error << "\n";
+            return code;
+        }
+        engine::World& world = application.world();
+        // The headless app installs the null renderer; the device makes it draw.
         engine::RenderSystem& renderer = engine::installRender(world);
-        if (!renderer.open(render, error)) {
-            std::cerr << "cold_start_to_menu: no offscreen GL: " << error << "\n";
-            return code;
-        }
-        if (!application.loadFirstScene(error)) {
-            std::cerr << "cold_start_to_menu: " << error << "\n";
-            return code;
-        }
+        renderer.adopt(std::move(started.device));
         engine::SceneManager& scenes = application.scenes();
         long long held = 0;
         long long firstFrame = 0;

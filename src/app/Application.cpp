@@ -47,6 +47,12 @@ void Application::setReportExtender(std::function<void(nlohmann::json&)> extend)
 }
 
 bool Application::init(std::string& error) {
+    if (!openSave(error)) return false;
+    build();
+    return true;
+}
+
+bool Application::openSave(std::string& error) {
     dataDir_ = options_.dataDir.empty() ? defaultGameDataDir() : std::filesystem::path(options_.dataDir);
     if (dataDir_.empty()) {
         error = "cannot tell which folder the game runs from (is /proc mounted?); --data-dir names the data";
@@ -63,6 +69,10 @@ bool Application::init(std::string& error) {
     game::Services::setStateDir(stateDir_);
     engine::Resources::setDataDir(dataDir_);
     engine::setSettings(engine::SettingsStore::open(saveDir_.string()));
+    return true;
+}
+
+void Application::build() {
     engine::Random::seed(options_.seed);
 
     world_ = std::make_unique<engine::World>();
@@ -73,7 +83,6 @@ bool Application::init(std::string& error) {
     game::QualitySettings::apply(game::QualitySettings::load());
     game::ControlBindings::applyStored(*world_);
     game::SaveProblemWatch::install(*world_);
-    return true;
 }
 
 std::string Application::firstSceneName() const {

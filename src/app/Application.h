@@ -27,6 +27,11 @@ public:
 
     // False, with a one-line reason, when the game cannot start (missing data directory...).
     bool init(std::string& error);
+    // init in two steps, for a start that needs the save before the world: the folders chosen, the
+    // log and the settings store open (the one step that can fail); then the world and its modules.
+    bool openSave(std::string& error);
+    void build();
+    bool initialised() const { return world_ != nullptr; }
     // Loads the scene the options ask for (or the splash screen).
     bool loadFirstScene(std::string& error);
 

@@ -25,16 +25,22 @@ constexpr double kFramesPerGameFrame = 4.0;
 }  // namespace
 
 bool AutoplayRunner::start(Application& application, const Options& options, std::string& error) {
-    std::optional<AutoplayGoal> goal;
+    return load(application, options, error) && attach(application, options, error);
+}
+
+bool AutoplayRunner::load(Application& application, const Options& options, std::string& error) {
     if (options.autoplay) {
-        goal = AutoplayGoal::fromHintName(options.fail);
-        if (!goal) {
+        goal_ = AutoplayGoal::fromHintName(options.fail);
+        if (!goal_) {
             error = "the bot cannot seek '" + options.fail + "'";
             return false;
         }
     }
-    if (!application.loadFirstScene(error)) return false;
-    if (!goal && options.presses.empty()) return true;
+    return application.loadFirstScene(error);
+}
+
+bool AutoplayRunner::attach(Application& application, const Options& options, std::string& error) {
+    if (!goal_ && options.presses.empty()) return true;
     engine::World& world = application.world();
     engine::InputSystem* input = engine::InputSystem::of(world);
     if (!input) {
@@ -44,7 +50,7 @@ bool AutoplayRunner::start(Application& application, const Options& options, std
     script_ = std::make_shared<engine::ScriptedInput>();
     input->setSource(script_);
     if (!options.presses.empty()) presses_ = &world.addSystem<ScriptedPresses>(*script_, options.presses);
-    if (goal) bot_ = &world.addSystem<AutoplayBot>(*script_, *goal, options.seed);
+    if (goal_) bot_ = &world.addSystem<AutoplayBot>(*script_, *goal_, options.seed);
     return true;
 }
 

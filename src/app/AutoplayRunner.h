@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoplayGoal.h"
 #include "app/Options.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +31,10 @@ public:
     // Loads the first scene and installs what the options script. False, with `error`, when the run
     // cannot start (a goal the bot cannot seek, an unknown scene, no input system to script).
     bool start(Application& application, const Options& options, std::string& error);
+    // start in two steps, for a window whose input source is set between them: the goal checked and
+    // the first scene loaded, then the script installed.
+    bool load(Application& application, const Options& options, std::string& error);
+    bool attach(Application& application, const Options& options, std::string& error);
 
     // Whether a script, not the player, drives the input.
     bool scripted() const { return script_ != nullptr; }
@@ -61,6 +66,7 @@ private:
     // Shared with the input system: the presses and the bot still hold it after a window has handed
     // the input back to the player.
     std::shared_ptr<engine::ScriptedInput> script_;
+    std::optional<AutoplayGoal> goal_;
     ScriptedPresses* presses_ = nullptr;
     AutoplayBot* bot_ = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "app/WindowRunner.h"
 
 #include "app/AutoplayRunner.h"
+#include "app/OverlappedStart.h"
 #include "app/ReplayPlayback.h"
-#include "app/SessionRecording.h"
 #include "app/Screenshot.h"
+#include "app/SessionRecording.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -194,20 +195,37 @@ bool displayAvailable() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-int runWindow(Application& application, const Options& options, ReplayPlayback* replay) {
+int runWindow(Application& application, const Options& options, ReplayPlayback* replay,
+              const std::function<void()>& prepare) {
     if (!displayAvailable()) {
         std::cerr << kNoDisplay << "\n";
         return 2;
     }
-    engine::World& world = application.world();
-    // The window replaces the null renderer the modules may have installed.
-    engine::RenderSystem& render = engine::installRender(world);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    std::string error;
-    if (!render.open(windowOptions(), error)) {
-        std::cerr << kNoDisplay << " (" << error << ")\n";
-        return 2;
+    AutoplayRunner script;
+    OverlappedStart::Steps steps;
+    steps.surface = windowOptions;
+    steps.load = [&](std::string& error) {
+        if (prepare) prepare();
+        // The scene's drawables enlist with the render system, which draws once it has the device.
+        engine::installRender(application.world());
+        return script.load(application, options, error);
+    };
+    OverlappedStart::Outcome started = OverlappedStart::run(application, steps);
+    switch (started.failure) {
+        case OverlappedStart::Failure::None:
+            break;
+        case OverlappedStart::Failure::Device:
+            std::cerr << kNoDisplay << " (" << started.error << ")\n";
+            return 2;
+        case OverlappedStart::Failure::Init:
+        case OverlappedStart::Failure::Load:
+            std::cerr << "ridgeline: " << started.error << "\n";
+            return 2;
     }
+    engine::World& world = application.world();
+    engine::RenderSystem& render = engine::installRender(world);
+    render.adopt(std::move(started.device));
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     Session s{world, render, std::make_shared<engine::SdlInputSource>(), application.stateDir()};
@@ -219,8 +237,8 @@ int runWindow(Application& application, const Options& options, ReplayPlayback* 
     engine::InputSystem& input = engine::installInput(world);
     input.setSource(s.input);
 
-    AutoplayRunner script;
-    if (!script.start(application, options, error)) {
+    std::string error;
+    if (!script.attach(application, options, error)) {
         std::cerr << "ridgeline: " << error << "\n";
         return 2;
     }

@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "engine/render/RenderOptions.h"
 
+#include <functional>
+
 namespace app {
 
 class ReplayPlayback;
@@ -12,7 +14,10 @@ class ReplayPlayback;
 // the bot has finished. --press and --autoplay drive it as they drive a headless run. Without a
 // display it prints one line naming xvfb-run and the headless autoplay and returns 2. A replay plays at
 // the recorded pace on the recorded screen, stretched over the window, until its last frame.
-int runWindow(Application& application, const Options& options, ReplayPlayback* replay = nullptr);
+// The application is initialised here unless it is up already, beside the window's opening (see
+// OverlappedStart); `prepare` runs after init and before the first scene loads, on that same worker.
+int runWindow(Application& application, const Options& options, ReplayPlayback* replay = nullptr,
+              const std::function<void()>& prepare = nullptr);
 
 // What the window loop asks of the environment before it opens anything.
 bool displayAvailable();

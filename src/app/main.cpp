@@ -25,25 +25,31 @@ int main(int argc, char** argv) {
     }
     app::LevelStart::adjustOptions(options);
     app::Application application(options);
-    // Without a display the window run stops with its one-line hint, before sound and settings start
-    // and log their own complaints; runWindow checks the display before it touches the application.
-    if (!options.headless && !app::displayAvailable()) return app::runWindow(application, options);
-    if (!application.init(error)) {
-        std::cerr << "ridgeline: " << error << "\n";
-        return 2;
-    }
-    app::LevelStart::apply(options);
-    app::LevelStart::watch(application.world());
     // A replay plays; every other run keeps its inputs, for --record, F9 and a crash.
     std::optional<app::SessionRecording> recording;
-    if (playback) {
-        playback->attach(application);
+    auto prepare = [&] {
+        app::LevelStart::apply(options);
+        app::LevelStart::watch(application.world());
+        if (playback) {
+            playback->attach(application);
+        } else {
+            recording.emplace(application, options);
+            app::CrashReplay::install();
+        }
+    };
+    int code = 0;
+    if (options.headless) {
+        if (!application.init(error)) {
+            std::cerr << "ridgeline: " << error << "\n";
+            return 2;
+        }
+        prepare();
+        code = app::runHeadless(application, options, playback.get());
     } else {
-        recording.emplace(application, options);
-        app::CrashReplay::install();
+        // Without a display the window run stops with its one-line hint, before sound and settings
+        // start and log their own complaints: runWindow checks the display before it inits.
+        code = app::runWindow(application, options, playback.get(), prepare);
     }
-    const int code = options.headless ? app::runHeadless(application, options, playback.get())
-                                      : app::runWindow(application, options, playback.get());
     if (recording && !recording->writeRecord(application.lastReportLine(), error)) {
         std::cerr << "ridgeline: the recording was not written: " << error << "\n";
         return code != 0 ? code : 1;

@@ -159,6 +159,35 @@ TEST(CommandLineScenario, CommandLinesThatCannotWorkAreRefusedWithTheReason) {
     }
 }
 
+// A window run inits and loads its first scene beside the window's opening; what stops it there is still
+// said in one line, with the exit code a headless run gives for it.
+TEST(CommandLineScenario, AWindowRunThatCannotStartSaysWhyInOneLine) {
+    RIDGELINE_REQUIRE_GAME_BINARY();
+    TempDir save;
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--data-dir", (save.path() / "missing").string(), "--save-dir", save.str(), "--frames", "1"},
+         "does not exist"},
+        {{"--scene", "Nowhere", "--save-dir", save.str(), "--frames", "1"},
+         "ridgeline: unknown scene 'Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        for (const bool headless : {false, true}) {
+            std::vector<std::string> args = c.args;
+            if (headless) args.insert(args.begin(), "--headless");
+            GameProcess run = GameProcess::run(args);
+            if (!headless && run.err.find("no display") != std::string::npos) GTEST_SKIP() << run.err;
+            EXPECT_EQ(run.exitCode, 2) << run.err;
+            EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
+    }
+}
+
 // A broken GameData must not stop the game: it says so in the log and level 0 plays on the defaults.
 TEST(CommandLineScenario, AFaultyGameDataIsReportedAndLevelZeroStillPlays) {
     RIDGELINE_REQUIRE_GAME_BINARY();

@@ -14,7 +14,7 @@ GlImGuiRenderer::~GlImGuiRenderer() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-bool GlImGuiRenderer::init(ImFontAtlas& atlas, std::string& error) {
+bool GlImGuiRenderer::init(std::string& error) {
     if (!program_.build("imgui", shaders::kImGuiVertex, shaders::kImGuiFragment)) {
         error = "the ImGui shader does not build";
         return false;
@@ -35,8 +35,6 @@ bool GlImGuiRenderer::init(ImFontAtlas& atlas, std::string& error) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
                           reinterpret_cast<const void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
-
-    atlas.SetTexID(faceTexture(atlas));
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     GlImGuiRenderer(const GlImGuiRenderer&) = delete;
     GlImGuiRenderer& operator=(const GlImGuiRenderer&) = delete;
 
-    bool init(ImFontAtlas& atlas, std::string& error);
+    // Builds the shader and buffers; font atlases get their textures when first drawn with.
+    bool init(std::string& error);
     void render(const ImDrawData& data, int width, int height, FrameStats& stats);
     // The texture of a font atlas in this context, made from its 8-bit coverage the first time.
     ImTextureID faceTexture(ImFontAtlas& atlas);

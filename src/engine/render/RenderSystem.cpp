@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FontFaces.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/GlDevice.h"
 #include "engine/render/GlImGuiRenderer.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ImGuiLayer.h"
@@ -46,23 +48,23 @@ RenderSystem* RenderSystem::of(World& world) {
 
 bool RenderSystem::open(const RenderOptions& options, std::string& error) {
     if (gl_) return true;
-    auto context = GlContext::create(options, error);
-    auto fail = [&] {
+    auto device = GlDevice::open(options, error);
+    if (!device) {
         failure_ = error;
         return false;
-    };
-    if (!context) return fail();
-    auto gl = std::make_unique<GlRenderer>();
-    gl->init();
-    auto imgui = std::make_unique<ImGuiLayer>();
-    auto imguiGl = std::make_unique<GlImGuiRenderer>();
-    if (!imguiGl->init(imgui->atlas(), error)) return fail();
-    device_ = context->description();
+    }
+    adopt(std::move(device));
+    return true;
+}
+
+void RenderSystem::adopt(std::unique_ptr<GlDevice> device) {
+    context_ = std::move(device->context);
+    gl_ = std::move(device->renderer);
+    imguiGl_ = std::move(device->ui);
+    context_->makeCurrent();
+    device_ = context_->description();
     log::infof("drawing with {}", device_);
-    context_ = std::move(context);
-    gl_ = std::move(gl);
-    imgui_ = std::move(imgui);
-    imguiGl_ = std::move(imguiGl);
+    imgui_ = std::make_unique<ImGuiLayer>();
     ImGui::SetCurrentContext(imgui_->context());
     ImGuiSdlInput::mapKeys(ImGui::GetIO());
     GlRenderer* renderer = gl_.get();
@@ -76,7 +78,11 @@ bool RenderSystem::open(const RenderOptions& options, std::string& error) {
     failure_.clear();
     context_->drawableSize(width_, height_);
     Screen::setSize(width_, height_);
-    return true;
+}
+
+void RenderSystem::prepareFrame(World& world) {
+    FontFaces::face(ImGuiLayer::kOverlayPixels, false);
+    if (UiSystem* ui = UiSystem::of(world)) UiPainter::prepare(ui->layout(world));
 }
 
 bool RenderSystem::overlayEvent(const SDL_Event& event, float pixelScale) {
@@ -91,7 +97,8 @@ void RenderSystem::render(World& world) {
     context_->makeCurrent();
     context_->drawableSize(width_, height_);
     if (width_ <= 0 || height_ <= 0) return;
-    if (!screenPinned_ && (width_ != Screen::width() || height_ != Screen::height())) Screen::setSize(width_, height_);
+    if (!screenPinned_ && (width_ != Screen::width() || height_ != Screen::height()))
+        Screen::setSize(width_, height_);
     gl_->renderFrame(registry_, width_, height_, stats_);
     drawUi(world);
 }

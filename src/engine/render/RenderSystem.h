@@ -15,6 +15,7 @@ union SDL_Event;
 namespace engine {
 
 class GlContext;
+struct GlDevice;
 class GlRenderer;
 class GlImGuiRenderer;
 class ImGuiLayer;
@@ -32,6 +33,12 @@ public:
 
     // Switches to GL drawing with a window or an offscreen surface; false with the reason.
     bool open(const RenderOptions& options, std::string& error);
+    // Switches to GL drawing with a device opened elsewhere (see GlDevice), on the thread that draws.
+    void adopt(std::unique_ptr<GlDevice> device);
+    // Makes what the world's next frame draws that needs no GL (the UI's faces and drawings, the
+    // overlay's face) on the calling thread, which must have the world to itself; it may run while
+    // GlDevice::open runs on another, for neither touches what the other does.
+    static void prepareFrame(World& world);
     bool hasGl() const { return static_cast<bool>(gl_); }
     // Why the last attempt to get GL failed (empty when it worked or was not asked for).
     const std::string& failure() const { return failure_; }

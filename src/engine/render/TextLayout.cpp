@@ -11,14 +11,21 @@
 
 namespace engine {
 
-TextLayout TextLayout::of(const UiNode& node, const Text& text, const ImGuiLayer& fonts, float screenHeight) {
-    TextLayout out;
+float TextLayout::pixelSizeOf(const UiNode& node, const Text& text) {
     // Canvas units to pixels: the length of the widget's x axis on screen.
     float scale = glm::length(Vec2(node.toScreen[0]));
     // Whole pixels: the face is rasterised at exactly the size the label is drawn at.
-    out.pixelSize = static_cast<float>(ImGuiLayer::facePixels(static_cast<float>(text.fontSize) * scale));
-    bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldItalic;
-    out.font = fonts.font(out.pixelSize, bold);
+    return static_cast<float>(ImGuiLayer::facePixels(static_cast<float>(text.fontSize) * scale));
+}
+
+bool TextLayout::bold(const Text& text) {
+    return text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldItalic;
+}
+
+TextLayout TextLayout::of(const UiNode& node, const Text& text, const ImGuiLayer& fonts, float screenHeight) {
+    TextLayout out;
+    out.pixelSize = pixelSizeOf(node, text);
+    out.font = fonts.font(out.pixelSize, bold(text));
     std::string body = UiPainter::stripMarkup(text.text);
     if (body.empty()) return out;
 

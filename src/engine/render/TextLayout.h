@@ -29,6 +29,9 @@ struct TextLayout {
     UiRect ink;
 
     static TextLayout of(const UiNode& node, const Text& text, const ImGuiLayer& fonts, float screenHeight);
+    // The size and weight of the face a label is drawn in.
+    static float pixelSizeOf(const UiNode& node, const Text& text);
+    static bool bold(const Text& text);
 };
 
 }  // namespace engine

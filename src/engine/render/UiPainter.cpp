@@ -1,5 +1,6 @@
 #include "engine/render/UiPainter.h"
 
+#include "engine/render/FontFaces.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/VectorDrawing.h"
@@ -154,6 +155,18 @@ std::shared_ptr<Texture> UiPainter::sprite(const std::string& name) const {
         texture = last != shown_.end() ? last->second : Texture::load(name);
     }
     return texture;
+}
+
+void UiPainter::prepare(const std::vector<UiNode>& nodes) {
+    for (const UiNode& node : nodes) {
+        if (!node.graphic || !node.graphic->isActiveAndEnabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(node.graphic)) {
+            if (!image->drawing.empty()) VectorDrawing::load(image->drawing);
+        } else if (auto* text = dynamic_cast<const Text*>(node.graphic)) {
+            const float pixels = TextLayout::pixelSizeOf(node, *text);
+            if (!text->text.empty()) FontFaces::face(ImGuiLayer::facePixels(pixels), TextLayout::bold(*text));
+        }
+    }
 }
 
 void UiPainter::paintFocusRing(const UiRect& r, ImDrawList& list, float screenHeight) const {

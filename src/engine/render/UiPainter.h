@@ -31,6 +31,10 @@ public:
     // The pad's focus: a bright frame just outside the widget's screen rectangle.
     void paintFocusRing(const UiRect& screenRect, ImDrawList& list, float screenHeight) const;
 
+    // Makes what painting these widgets needs that is not GL (their labels' faces, their drawings), on
+    // any thread that has the world to itself: a start-up does it while the GL device opens elsewhere.
+    static void prepare(const std::vector<UiNode>& nodes);
+
     // Removes rich-text tags such as <b> and <color=red>: they are not styled, but must never show.
     static std::string stripMarkup(const std::string& text);
 
