@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -54,6 +55,25 @@ Mat4 narrowedTo(const Mat4& viewProj, const Vec4& visible) {
     s[3][0] = -(x0 + x1) / (x1 - x0);
     s[3][1] = -(y0 + y1) / (y1 - y0);
     return s * viewProj;
+}
+
+// What the scope's circle (inside its clear square, a pixel or more past the circle) lets a camera see,
+// when the circle sits at the middle of the camera's view.
+std::optional<ViewCone> scopeCone(const Camera& camera, const PixelRect& vp,
+                                  const ScopeGeometry::Square& sq) {
+    const float half = 0.5f * static_cast<float>(sq.size);
+    const float dx =
+        static_cast<float>(sq.x) + half - (static_cast<float>(vp.x) + 0.5f * static_cast<float>(vp.w));
+    const float dy =
+        static_cast<float>(sq.y) + half - (static_cast<float>(vp.y) + 0.5f * static_cast<float>(vp.h));
+    if (std::abs(dx) > 1.0f || std::abs(dy) > 1.0f || vp.w <= 0 || vp.h <= 0) return std::nullopt;
+    // Tangents per pixel across and up: the same unless the screen is stretched over the surface.
+    const float tanUp = std::tan(glm::radians(std::clamp(camera.fieldOfView, 0.01f, 179.0f)) * 0.5f);
+    const float perPixel = std::max(tanUp * camera.aspect() / (0.5f * static_cast<float>(vp.w)),
+                                    tanUp / (0.5f * static_cast<float>(vp.h)));
+    const float halfAngle = std::atan((half + 1.0f) * perPixel);
+    if (halfAngle >= glm::radians(80.0f)) return std::nullopt;
+    return ViewCone(camera.transform().position(), camera.transform().forward(), halfAngle);
 }
 
 PixelRect pixels(const Vec4& r) {
@@ -125,6 +145,7 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
         }
     }
     std::vector<const Camera*> cameras = camerasToDraw(registry);
+    parts_.beginFrame();
 
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
@@ -152,20 +173,26 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
     }
 }
 
-void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const RenderRegistry& registry,
-                         FrameStats& stats) {
+void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const std::optional<ViewCone>& cone,
+                         const RenderRegistry& registry, FrameStats& stats) {
     opaque_.clear();
     transparent_.clear();
     runs_.clear();
     Vec3 camPos = camera.transform().position();
     auto planes = frustumPlanes(cullViewProj);
+    auto visible = [&](const Vec3& c, float r) {
+        return sphereVisible(planes, c, r) && (!cone || cone->sphereVisible(c, r));
+    };
+    auto inside = [&](const Vec3& c, float r) {
+        return sphereInside(planes, c, r) && (!cone || cone->sphereInside(c, r));
+    };
     for (const MeshRenderer* mr : registry.all<MeshRenderer>()) {
         if (!mr->isActiveAndEnabled() || !camera.cullingMask.contains(mr->gameObject().layer())) continue;
         const auto& mesh = mr->mesh();
         if (!mesh || mesh->empty()) continue;
         Vec3 c = mr->worldBoundsCenter();
         float radius = mr->worldBoundsRadius();
-        if (!sphereVisible(planes, c, radius)) {
+        if (!visible(c, radius)) {
             ++stats.renderersCulled;
             continue;
         }
@@ -180,9 +207,8 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
                   c,
                   radius};
         // A merged mesh across the edge of the view draws only its pieces in view.
-        if (!mesh->pieces().empty() && !sphereInside(planes, c, radius)) {
-            item.pieces = runs_.select(*mesh, item.model, glm::abs(mr->transform().lossyScale()),
-                                       [&](const Vec3& at, float r) { return sphereVisible(planes, at, r); });
+        if (!mesh->pieces().empty() && !inside(c, radius)) {
+            item.pieces = runs_.select(*mesh, item.model, glm::abs(mr->transform().lossyScale()), visible);
             if (item.pieces.count == 0) {
                 ++stats.renderersCulled;
                 continue;
@@ -191,6 +217,7 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
         }
         float distance = glm::length(c - camPos);
         item.snow = snowLayers_.contains(mr->gameObject().layer());
+        item.mesh = mesh.get();
         if (m->transparent()) {
             item.distance = distance;
             transparent_.push_back(item);
@@ -207,7 +234,7 @@ void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const R
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
 
-void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats) {
+unsigned GlRenderer::surfaceFlags(const Item& item, const SceneLighting& lighting, GLuint texture) const {
     const Material& m = *item.material;
     unsigned flags = 0;
     if (m.shader == ShaderKind::Lit) {
@@ -222,9 +249,57 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
         // Smoke and dust take the scene's light ("_Lit" 1); sparks and flashes glow on their own.
         if (m.getFloat("_Lit") > 0) flags |= GlSurfaceShaders::kLit;
     }
+    if (texture) flags |= GlSurfaceShaders::kTexture;
+    return flags;
+}
+
+void GlRenderer::batchParts(const SceneLighting& lighting) {
+    parts_.clear();
+    keys_.clear();
+    keyParts_.clear();
+    partKeys_.assign(opaque_.size(), -1);
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const Item& item = opaque_[i];
+        if (!item.mesh || item.pieces.count > 0 || !GlPartBatches::fits(*item.mesh)) continue;
+        const GLuint tex = textures_.get(item.material->texture);
+        const GlPartBatches::Key key{surfaceFlags(item, lighting, tex), tex, item.snow};
+        auto it = std::find(keys_.begin(), keys_.end(), key);
+        if (it == keys_.end()) {
+            keys_.push_back(key);
+            keyParts_.push_back(0);
+            it = keys_.end() - 1;
+        }
+        partKeys_[i] = static_cast<int>(it - keys_.begin());
+        ++keyParts_[static_cast<std::size_t>(partKeys_[i])];
+    }
+    // A part alone draws as it would unbatched.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const int key = partKeys_[i];
+        Item item = opaque_[i];
+        if (key < 0 || keyParts_[static_cast<std::size_t>(key)] < 2) {
+            opaque_[kept++] = item;
+            continue;
+        }
+        const Color t = item.material->tint();
+        const std::size_t batch = parts_.add(keys_[static_cast<std::size_t>(key)], *item.mesh, item.model,
+                                             Vec4(t.r, t.g, t.b, t.a));
+        if (parts_.partCount(batch) > 1) continue;
+        item.batch = static_cast<int>(batch);
+        item.model = Mat4(1);
+        opaque_[kept++] = item;
+    }
+    opaque_.resize(kept);
+    for (Item& item : opaque_) {
+        if (item.batch >= 0) item.triangles = parts_.triangles(static_cast<std::size_t>(item.batch));
+    }
+    parts_.upload();
+}
+
+void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats) {
+    const Material& m = *item.material;
     GLuint tex = textures_.get(m.texture);
-    if (tex) flags |= GlSurfaceShaders::kTexture;
-    const GlSurfaceShaders::Uniforms* u = surfaces_.use(flags);
+    const GlSurfaceShaders::Uniforms* u = surfaces_.use(surfaceFlags(item, lighting, tex));
     if (!u) return;
 
     if (m.blend == BlendMode::Opaque) {
@@ -239,7 +314,8 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
     glUniformMatrix4fv(u->model, 1, GL_FALSE, glm::value_ptr(item.model));
     glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix3fv(u->normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-    Color t = m.tint();
+    // A batch's parts carry their tints in their vertex colours.
+    Color t = item.batch >= 0 ? Color{} : m.tint();
     glUniform4f(u->tint, t.r, t.g, t.b, t.a);
     if (tex) {
         glActiveTexture(GL_TEXTURE0);
@@ -247,7 +323,9 @@ void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, Frame
     }
     // A mirrored object turns its faces inside out; flip the winding rule for it.
     glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-    if (item.pieces.count > 0) {
+    if (item.batch >= 0) {
+        parts_.draw(static_cast<std::size_t>(item.batch));
+    } else if (item.pieces.count > 0) {
         runs_.draw(*item.geometry, item.pieces);
     } else {
         item.geometry->draw();
@@ -325,7 +403,10 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
 
     Mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
     snowLayers_ = lighting.snowLayers;
-    collect(camera, narrowedTo(viewProj, visible), registry, stats);
+    std::optional<ViewCone> cone;
+    if (scope) cone = scopeCone(camera, vp, ScopeGeometry::clearSquare(*scope, width, height));
+    collect(camera, narrowedTo(viewProj, visible), cone, registry, stats);
+    batchParts(lighting);
     surfaces_.beginCamera(viewProj, camera.transform().position(), lighting, shadow);
 
     glEnable(GL_DEPTH_TEST);

@@ -6,15 +6,18 @@
 #include "engine/render/FrameStats.h"
 #include "engine/render/GlGeometry.h"
 #include "engine/render/GlMeshCache.h"
+#include "engine/render/GlPartBatches.h"
 #include "engine/render/GlPieceRuns.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlShadowPass.h"
 #include "engine/render/GlSkyPass.h"
 #include "engine/render/GlSurfaceShaders.h"
 #include "engine/render/GlTextureCache.h"
+#include "engine/render/ViewCone.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +30,9 @@ class RenderRegistry;
 class ScopeOverlay;
 struct SceneLighting;
 
-// Draws the 3D part of a frame: every enabled camera by depth (opaque front to back, the sky, then
-// transparent back to front, particles and lines), then the scope mask when one is visible.
+// Draws the 3D part of a frame: every enabled camera by depth (opaque front to back, small parts that
+// look alike in one call, the sky, then transparent back to front, particles and lines), then the scope
+// mask when one is visible; under the scope only what its circle can show.
 class GlRenderer {
 public:
     GlRenderer();
@@ -53,12 +57,18 @@ private:
         float radius = -1;           // negative: no bounds (streamed geometry)
         GlPieceRuns::Span pieces{};  // of a merged mesh across the edge of the view: the pieces in it
         bool snow = false;           // the scene's snow covers its upward faces
+        const Mesh* mesh = nullptr;  // of a renderer (not of streamed geometry)
+        int batch = -1;              // drawn as this batch of small parts instead
     };
 
     void drawCamera(const Camera& camera, const RenderRegistry& registry, const SceneLighting& lighting,
                     const ScopeOverlay* scope, int width, int height, FrameStats& stats);
-    void collect(const Camera& camera, const Mat4& cullViewProj, const RenderRegistry& registry,
-                 FrameStats& stats);
+    void collect(const Camera& camera, const Mat4& cullViewProj, const std::optional<ViewCone>& cone,
+                 const RenderRegistry& registry, FrameStats& stats);
+    // Gathers the small opaque parts of the sorted opaque items into batches, each drawn where its
+    // nearest part was.
+    void batchParts(const SceneLighting& lighting);
+    unsigned surfaceFlags(const Item& item, const SceneLighting& lighting, GLuint texture) const;
     void drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats);
     // Brings the camera's shadow map up to date for the part `visible` of its viewport (normalised device
     // coordinates) and binds it for the surface shaders; an empty one when it has none.
@@ -91,6 +101,10 @@ private:
     std::vector<std::uint32_t> streamIndices_;
     std::vector<Item> opaque_, transparent_;
     GlPieceRuns runs_;
+    GlPartBatches parts_;
+    std::vector<int> partKeys_;  // per opaque item: its batch key's index, or -1
+    std::vector<GlPartBatches::Key> keys_;
+    std::vector<int> keyParts_;
     std::uint64_t frame_ = 0;
 };
 

@@ -192,6 +192,84 @@ TEST_F(OffscreenRender, WhatTheScopeMaskHidesIsCulled) {
     EXPECT_EQ(render->stats().renderersCulled, 1);
 }
 
+TEST_F(OffscreenRender, TheScopeCircleCullsWhatLiesInItsSquaresCornersOnly) {
+    addCamera({0, 0, -5});
+    world->createObject("Scope")->addComponent<ScopeOverlay>()->visible = true;
+    struct Case {
+        Vec3 at;
+        bool drawn;
+    };
+    // Boxes 0.3 m wide at 5 m: the circle's radius is about 2.6 m there, its square's half side too.
+    const Case cases[] = {
+        {{0, 0, 0}, true},         {{0, 2.3f, 0}, true},     {{-2.3f, 0, 0}, true},
+        {{1.6f, 1.6f, 0}, true},   {{2.3f, 2.3f, 0}, false}, {{-2.3f, -2.3f, 0}, false},
+        {{2.3f, -2.1f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* box = addBox(c.at, {0, 1, 0, 1}, 0.3f);
+        frame();
+        EXPECT_EQ(render->stats().renderersDrawn, c.drawn ? 1 : 0) << c.at.x << ", " << c.at.y;
+        box->gameObject().setActive(false);
+    }
+}
+
+TEST_F(OffscreenRender, SmallPartsDrawInOneCallAndLookAsTheyDoEachAlone) {
+    addCamera({0, 1, -9}, {5, 0, 0});
+    addSun({40, 30, 0});
+    // Parts of one look (lit, untextured) in several tints, turned, scaled and one mirrored.
+    struct Part {
+        Vec3 at, euler, scale;
+        Vec4 tint;
+    };
+    const Part parts[] = {
+        {{-3, 0, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0.2f, 0.2f, 1}},
+        {{-1, 0, 0}, {0, 35, 0}, {1, 1, 1}, {0.2f, 1, 0.2f, 1}},
+        {{1, 0, 0}, {20, 10, 0}, {1, 1.5f, 0.6f}, {0.2f, 0.2f, 1, 1}},
+        {{3, 0, 0}, {0, -30, 0}, {-1, 1, 1}, {1, 1, 0.2f, 1}},
+        {{0, 2, 0}, {45, 45, 0}, {0.7f, 0.7f, 0.7f}, {1, 1, 1, 1}},
+    };
+    std::vector<MeshRenderer*> renderers;
+    for (const Part& p : parts) {
+        MeshRenderer* r = addBox(p.at, {1, 1, 1, 1}, 0.8f);
+        r->transform().setEulerAngles(p.euler);
+        r->transform().setLocalScale(p.scale);
+        r->material().setColor({p.tint.r, p.tint.g, p.tint.b, p.tint.a});
+        r->castShadows = false;  // no part darkens another: each alone looks as it does among them
+        renderers.push_back(r);
+    }
+    FrameImage together = frame();
+    keep(together, "parts_together");
+    EXPECT_EQ(render->stats().drawCalls, 1);
+    EXPECT_EQ(render->stats().triangles, 5 * 12);
+
+    // Each part alone is drawn on its own; laid over each other the pictures must give the batch's.
+    std::vector<std::uint8_t> alone(together.rgba.size(), 0);
+    for (MeshRenderer* shown : renderers) {
+        for (MeshRenderer* r : renderers) r->setEnabled(r == shown);
+        FrameImage one = frame();
+        ASSERT_EQ(one.rgba.size(), alone.size());
+        for (std::size_t px = 0; px < alone.size(); px += 4) {
+            const Vec4 c = one.at(static_cast<int>(px / 4) % one.width, static_cast<int>(px / 4) / one.width);
+            if (near(c, kBackground, 0.01f)) continue;
+            std::copy_n(one.rgba.begin() + static_cast<std::ptrdiff_t>(px), 4,
+                        alone.begin() + static_cast<std::ptrdiff_t>(px));
+        }
+    }
+    std::size_t differing = 0, covered = 0;
+    for (std::size_t px = 0; px < alone.size(); px += 4) {
+        if (alone[px + 3] == 0) continue;
+        ++covered;
+        for (std::size_t ch = 0; ch < 3; ++ch) {
+            if (std::abs(alone[px + ch] - together.rgba[px + ch]) > 2) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(covered, 5000u);
+    EXPECT_LE(differing, 3u) << "of " << covered << " pixels on the parts";
+}
+
 TEST_F(OffscreenRender, SnowCoversTheTopsOfWhatIsOnItsLayersOnly) {
     Camera* cam = addCamera({0, 6, 0}, {90, 0, 0});  // looking straight down
     addSun({90, 0, 0});

@@ -1,0 +1,59 @@
+#include "engine/render/GlPartBatches.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void GlPartBatches::clear() {
+    batches_.clear();
+    current_ = nullptr;
+}
+
+std::size_t GlPartBatches::add(const Key& key, const Mesh& mesh, const Mat4& model, const Vec4& tint) {
+    auto it = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& b) { return b.key == key; });
+    if (it == batches_.end()) {
+        batches_.emplace_back().key = key;
+        it = batches_.end() - 1;
+    }
+    it->parts.push_back({&mesh, model, tint});
+    it->triangles += static_cast<std::int64_t>(mesh.triangleCount());
+    return static_cast<std::size_t>(it - batches_.begin());
+}
+
+void GlPartBatches::upload() {
+    vertices_.clear();
+    indices_.clear();
+    for (Batch& b : batches_) {
+        const std::size_t first = indices_.size();
+        for (const Part& p : b.parts) {
+            const auto base = static_cast<std::uint32_t>(vertices_.size());
+            const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
+            for (const Vertex& v : p.mesh->vertices) {
+                vertices_.push_back(
+                    {Vec3(p.model * Vec4(v.position, 1)), normalMatrix * v.normal, v.color * p.tint, v.uv});
+            }
+            // A mirrored part turns its faces inside out: its triangles wind the other way round.
+            const bool mirrored = glm::determinant(glm::mat3(p.model)) < 0;
+            const std::vector<std::uint32_t>& in = p.mesh->indices;
+            for (std::size_t i = 0; i + 2 < in.size(); i += 3) {
+                indices_.push_back(base + in[i]);
+                indices_.push_back(base + in[mirrored ? i + 2 : i + 1]);
+                indices_.push_back(base + in[mirrored ? i + 1 : i + 2]);
+            }
+        }
+        b.indexOffset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
+        b.indexCount = static_cast<GLsizei>(indices_.size() - first);
+    }
+    if (indices_.empty()) return;
+    if (used_ == geometry_.size()) geometry_.push_back(std::make_unique<GlGeometry>());
+    GlGeometry& g = *geometry_[used_++];
+    g.upload(vertices_, indices_, true);
+    current_ = &g;
+}
+
+void GlPartBatches::draw(std::size_t batch) const {
+    const Batch& b = batches_[batch];
+    if (current_ && b.indexCount > 0) current_->drawRanges(&b.indexCount, &b.indexOffset, 1);
+}
+
+}  // namespace engine
