@@ -51,7 +51,8 @@ std::unique_ptr<ImFontAtlas> rasterise(int pixels, bool bold, bool dejaVu) {
         cfg.SizePixels = static_cast<float>(pixels);
         atlas->AddFontDefault(&cfg);
     }
-    atlas->Flags |= ImFontAtlasFlags_NoMouseCursors;
+    // The texture as tall as its glyphs need, not the next power of two: up to half of it was empty.
+    atlas->Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
     atlas->Build();
     // The glyphs and coverage are all a face needs from here; the atlas would otherwise keep its own copy
     // of the font file (hundreds of kilobytes per size) for as long as the process runs.
