@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace engine {
@@ -21,6 +22,7 @@ constexpr int kTitleSize = 64;
 struct Faces {
     std::mutex mutex;
     std::map<std::pair<int, bool>, std::unique_ptr<ImFontAtlas>> atlases;
+    std::set<const ImFontAtlas*> contextAtlases;
     bool dejaVu =
         std::filesystem::exists(FontFaces::kRegularFont) && std::filesystem::exists(FontFaces::kBoldFont);
 };
@@ -69,6 +71,52 @@ ImFont* FontFaces::face(int pixels, bool bold) {
     auto& atlas = f.atlases[{pixels, bold}];
     if (!atlas) atlas = rasterise(pixels, bold, f.dejaVu);
     return atlas->Fonts[0];
+}
+
+ImFont* FontFaces::contextFace(int pixels) {
+    ImFont* font = face(pixels, false);
+    Faces& f = faces();
+    std::lock_guard lock(f.mutex);
+    f.contextAtlases.insert(font->ContainerAtlas);
+    return font;
+}
+
+const unsigned char* FontFaces::coverage(ImFontAtlas& atlas, std::vector<unsigned char>& scratch, int& width,
+                                         int& height) {
+    Faces& f = faces();
+    std::lock_guard lock(f.mutex);
+    if (atlas.TexPixelsAlpha8) {
+        width = atlas.TexWidth;
+        height = atlas.TexHeight;
+        return atlas.TexPixelsAlpha8;
+    }
+    for (const auto& [key, face] : f.atlases) {
+        if (face.get() != &atlas) continue;
+        // Rasterising is deterministic: the same glyphs land in the same places, so the face's glyph
+        // rectangles fit the new pixels.
+        auto again = rasterise(key.first, key.second, f.dejaVu);
+        width = again->TexWidth;
+        height = again->TexHeight;
+        if (width != atlas.TexWidth || height != atlas.TexHeight) {
+            log::errorf("the {} px face did not rasterise as before; its text is left out", key.first);
+            return nullptr;
+        }
+        scratch.assign(again->TexPixelsAlpha8,
+                       again->TexPixelsAlpha8 + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        return scratch.data();
+    }
+    unsigned char* pixels = nullptr;
+    atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
+    return pixels;
+}
+
+void FontFaces::releaseCoverage(ImFontAtlas& atlas) {
+    Faces& f = faces();
+    std::lock_guard lock(f.mutex);
+    if (f.contextAtlases.contains(&atlas)) return;
+    for (const auto& [key, face] : f.atlases) {
+        if (face.get() == &atlas) atlas.ClearTexData();
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <vector>
+
 namespace engine {
 
 // The game's type family (DejaVu Sans, regular and bold) rasterised at exactly the pixel sizes labels
@@ -17,6 +19,16 @@ public:
 
     // The face of `pixels` (clamped to 1..kLargest). Its atlas holds 8-bit coverage only.
     static ImFont* face(int pixels, bool bold);
+    // The face whose atlas an ImGui context is made with: ImGui wants that atlas's coverage kept.
+    static ImFont* contextFace(int pixels);
+
+    // The 8-bit coverage of `atlas` (width x height), for an upload to one more GL context: the atlas's
+    // own or, once it has let it go, the face rasterised again (the same pixels) into `scratch`.
+    static const unsigned char* coverage(ImFontAtlas& atlas, std::vector<unsigned char>& scratch,
+                                         int& width, int& height);
+    // Called once a context holds the coverage: a face's atlas lets its copy go (a context atlas and any
+    // atlas that is not a face's keep theirs).
+    static void releaseCoverage(ImFontAtlas& atlas);
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/render/GlImGuiRenderer.h"
 
+#include "engine/render/FontFaces.h"
 #include "engine/render/GlShaders.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -41,9 +43,9 @@ bool GlImGuiRenderer::init(std::string& error) {
 ImTextureID GlImGuiRenderer::faceTexture(ImFontAtlas& atlas) {
     GLuint& texture = faceTextures_[&atlas];
     if (!texture) {
-        unsigned char* pixels = nullptr;
+        std::vector<unsigned char> scratch;
         int w = 0, h = 0;
-        atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+        const unsigned char* pixels = FontFaces::coverage(atlas, scratch, w, h);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -53,6 +55,7 @@ ImTextureID GlImGuiRenderer::faceTexture(ImFontAtlas& atlas) {
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        FontFaces::releaseCoverage(atlas);
     }
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
 }

@@ -8,7 +8,7 @@
 namespace engine {
 
 ImGuiLayer::ImGuiLayer() {
-    ImFont* overlay = FontFaces::face(kOverlayPixels, false);
+    ImFont* overlay = FontFaces::contextFace(kOverlayPixels);
     context_ = ImGui::CreateContext(overlay->ContainerAtlas);
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include "engine/render/FontFaces.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -437,13 +438,13 @@ TEST_F(OffscreenRender, ParticlesAndLinesShow) {
     EXPECT_TRUE(near(atScreen(img, cam->worldToScreenPoint({1, -1.4f, 0})), kBackground));
 }
 
-TEST_F(OffscreenRender, TheUiIsDrawnOverTheScene) {
-    installUi(*world);
-    addCamera({0, 0, -5});
-    GameObject* canvasObject = world->createObject("HUD");
+// A HUD over a blue sky: a half-filled red bar at (20, 20) and "HEALTH" at 40 px at (300, 200).
+void addHud(World& world) {
+    installUi(world);
+    GameObject* canvasObject = world.createObject("HUD");
     canvasObject->addComponent<RectTransform>();
     canvasObject->addComponent<Canvas>()->scaleMode = CanvasScaleMode::ConstantPixelSize;
-    GameObject* panel = world->createObject("Panel", &canvasObject->transform());
+    GameObject* panel = world.createObject("Panel", &canvasObject->transform());
     auto* rect = panel->addComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = Vec2(0);
     rect->anchoredPosition = {20, 20};
@@ -452,7 +453,7 @@ TEST_F(OffscreenRender, TheUiIsDrawnOverTheScene) {
     image->color = {1, 0, 0, 1};
     image->imageType = ImageType::Filled;
     image->fillAmount = 0.5f;
-    GameObject* label = world->createObject("Label", &canvasObject->transform());
+    GameObject* label = world.createObject("Label", &canvasObject->transform());
     auto* labelRect = label->addComponent<RectTransform>();
     labelRect->anchorMin = labelRect->anchorMax = labelRect->pivot = Vec2(0);
     labelRect->anchoredPosition = {300, 200};
@@ -461,6 +462,11 @@ TEST_F(OffscreenRender, TheUiIsDrawnOverTheScene) {
     text->text = "HEALTH";
     text->fontSize = 40;
     text->color = {1, 1, 1, 1};
+}
+
+TEST_F(OffscreenRender, TheUiIsDrawnOverTheScene) {
+    addCamera({0, 0, -5});
+    addHud(*world);
     FrameImage img = frame();
     keep(img, "ui");
     EXPECT_TRUE(near(img.at(60, kHeight - 50), {1, 0, 0, 1}));  // inside the filled half
@@ -483,6 +489,22 @@ TEST_F(OffscreenRender, APresentedFrameIsDrawnBeforeTheNextOneStarts) {
     render->present();
     EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED));
     glDeleteSync(drawn);
+}
+
+// A face's atlas lets its coverage go once a context holds it; a later context (a lost one made again, a
+// second window) gets the face rasterised again and draws the same text.
+TEST_F(OffscreenRender, TextLooksTheSameInAContextMadeAfterItsFaceWasUploaded) {
+    addCamera({0, 0, -5});
+    addHud(*world);
+    const FrameImage first = frame();
+    EXPECT_EQ(FontFaces::face(40, false)->ContainerAtlas->TexPixelsAlpha8, nullptr);
+    world.reset();
+    SetUp();
+    addCamera({0, 0, -5});
+    addHud(*world);
+    const FrameImage second = frame();
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.rgba, first.rgba);
 }
 
 }  // namespace
