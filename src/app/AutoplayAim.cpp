@@ -4,6 +4,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace app {
 
 namespace {
 
-constexpr float kRadToDeg = 57.2957795f;
 // Below this turn rate the camera counts as resting: the scope's breathing sway is slower.
 constexpr float kStillDegreesPerSecond = 0.8f;
 // A drag that never settles (a clamped look, a moving rig) is given up after this many frames.
@@ -31,7 +31,7 @@ AutoplayAim::AutoplayAim(engine::ScriptedInput& input, int finger) : input_(inpu
 
 engine::Vec2 AutoplayAim::angles(engine::Vec3 forward) {
     const engine::Vec3 f = glm::normalize(forward);
-    return {std::atan2(f.x, f.z) * kRadToDeg, std::asin(std::clamp(f.y, -1.0f, 1.0f)) * kRadToDeg};
+    return {glm::degrees(std::atan2(f.x, f.z)), glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)))};
 }
 
 engine::Vec2 AutoplayAim::error(const AutoplaySight& sight, engine::Vec3 point) {
@@ -39,8 +39,8 @@ engine::Vec2 AutoplayAim::error(const AutoplaySight& sight, engine::Vec3 point) 
     if (glm::length(to) < 1e-4f) return engine::Vec2{0.0f};
     const engine::Vec3 want = glm::normalize(to);
     const engine::Vec2 have = angles(sight.forward);
-    const float yaw = std::atan2(want.x, want.z) * kRadToDeg;
-    const float pitch = std::asin(std::clamp(want.y, -1.0f, 1.0f)) * kRadToDeg;
+    const float yaw = glm::degrees(std::atan2(want.x, want.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(want.y, -1.0f, 1.0f)));
     return {wrapDegrees(yaw - have.x), pitch - have.y};
 }
 

@@ -16,6 +16,7 @@
 #include "game/level/gameplay/GamePlayManager.h"
 #include "game/world/weapon/WeaponBehavior.h"
 
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -28,7 +29,6 @@ namespace {
 
 using SingleSceneTemplate::Constants;
 
-constexpr float kRadToDeg = 57.2957795f;
 // Time for the gun to come up after the objective screen closes.
 constexpr double kReadySeconds = 1.0;
 // Frames from a press on the fire button to the shot's ray.
@@ -228,7 +228,7 @@ void AutoplayBot::engage(engine::World& world, const AutoplaySight& worldSight, 
     // How fast the target crosses a still view, degrees per second.
     const engine::Vec2 drift =
         (AutoplayAim::error(sight, tracker_.predictSoon(latency + dt)) - e) / static_cast<float>(dt);
-    const float geometric = std::atan(radius * 0.5f / distance) * kRadToDeg;
+    const float geometric = glm::degrees(std::atan(radius * 0.5f / distance));
 
     if (animal && distance > kZoomFromDistance && glm::length(errorNow) < kZoomWhenWithinDegrees &&
         !zoom_.done()) {

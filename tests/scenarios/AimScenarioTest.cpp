@@ -21,8 +21,8 @@ namespace {
 using engine::Vec2;
 using SingleSceneTemplate::Constants;
 
-const std::string kPlayer = "/tovanFPSMain/FPS Player";
-const std::string kLookRig = kPlayer + "/LookRig";
+using scenario::kLookRig;
+using scenario::kPlayer;
 
 // Level 1 in play, aimed the way a desktop or pad player aims it.
 class AimScenario : public ::testing::Test {

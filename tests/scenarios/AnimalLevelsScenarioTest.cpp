@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,15 +30,12 @@ using SingleSceneTemplate::EconomyManager;
 using testing_support::GameHarness;
 using namespace scenario;
 
-constexpr float kRadToDeg = 57.2957795f;
 constexpr int kLayerAnimals = 15;
 constexpr int kLayerWater = 18;
 // What a shot can strike, less the water surface it passes through.
 const engine::LayerMask kSightLayers = engine::LayerMask::of({0, 1, 10, 13, 15, 20, 23, 30});
 const engine::LayerMask kGroundLayers = engine::LayerMask::of({0});
 const engine::LayerMask kGroundOrWater = engine::LayerMask::of({0, kLayerWater});
-
-const char* const kModes[] = {"day", "snow", "night"};
 
 bool contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* go) {
     return std::any_of(list.begin(), list.end(), [&](const auto& r) { return r.get() == go; });
@@ -115,9 +114,9 @@ protected:
         const engine::Vec3 eye = engine::Camera::main(game.world())->transform().position();
         const engine::Vec3 ahead = vantage.forward();
         const engine::Vec3 to = point - eye;
-        float yaw = (std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z)) * kRadToDeg;
+        float yaw = glm::degrees(std::atan2(to.x, to.z) - std::atan2(ahead.x, ahead.z));
         yaw = std::remainder(yaw, 360.0f);
-        const float pitch = std::atan2(to.y, std::hypot(to.x, to.z)) * kRadToDeg;
+        const float pitch = glm::degrees(std::atan2(to.y, std::hypot(to.x, to.z)));
         return {yaw, pitch};
     }
 

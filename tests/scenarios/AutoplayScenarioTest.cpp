@@ -1,3 +1,4 @@
+#include "ScenarioPaths.h"
 #include "game/base/state/Constants.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
@@ -17,8 +18,8 @@ namespace {
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
-constexpr int kLevels = 20;
-const std::vector<std::string> kModes{"day", "snow", "night"};
+using scenario::kLevelCount;
+using scenario::kModes;
 
 // The fail hints each level can show from the vantage point, for the roads the bot knows.
 const std::map<int, std::vector<std::string>> kFailRoads{
@@ -57,7 +58,7 @@ void PrintTo(const Road& road, std::ostream* os) {
 
 std::vector<Road> completeRoads() {
     std::vector<Road> roads;
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < kLevelCount; ++level) {
         for (const std::string& mode : kModes) roads.push_back({level, mode, ""});
     }
     return roads;

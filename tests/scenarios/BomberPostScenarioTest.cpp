@@ -19,14 +19,14 @@ using SingleSceneTemplate::Constants;
 using testing_support::GameHarness;
 using namespace scenario;
 
-constexpr int kCheckpoint = 15;
+constexpr int kBomberPostLevel = 15;
 
 // The bomber left alone walks to the police post and sets his vest off there: the level is lost.
 TEST(BomberAtThePost, HisVestGoesOffAndTheLevelFailsAsAnEscape) {
     GameHarness game;
-    game::LevelScript* level = scenario::playLevel(game, kCheckpoint, "day");
+    game::LevelScript* level = scenario::playLevel(game, kBomberPostLevel, "day");
     ASSERT_NE(level, nullptr);
-    const std::string people = levelPath(kCheckpoint) + "/People/";
+    const std::string people = levelPath(kBomberPostLevel) + "/People/";
     // The criminal's car would reach the post first; its driver dies at the wheel and the car stalls.
     auto* driver = game.component<game::TovanCharacterDamage>(people + "CriminalCar/Criminal");
     ASSERT_NE(driver, nullptr);

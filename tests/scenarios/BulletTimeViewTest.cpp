@@ -1,6 +1,7 @@
 // The bullet-time camera's picture on every level and mode where the bot's winning shot rides the bullet:
 // the camera never stands in anything solid nor looks into a surface at arm's length, from the first
 // frame of the flight to the last, so the shot never opens on one flat wall.
+#include "ScenarioPaths.h"
 #include "app/Application.h"
 #include "app/AutoplayRunner.h"
 #include "app/LevelStart.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kLevels = 20;
+using scenario::kLevelCount;
 constexpr int kPlayerLayer = 11;
 // The camera's own room and how far its view must be open: looser than the game keeps, so that only a
 // camera pressed against a surface fails.
@@ -49,7 +50,7 @@ void PrintTo(const Flight& run, std::ostream* os) {
 
 std::vector<Flight> allRuns() {
     std::vector<Flight> runs;
-    for (int level = 1; level <= kLevels; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         for (const char* mode : {"day", "snow", "night"}) runs.push_back({level, mode});
     }
     return runs;

@@ -36,7 +36,7 @@ using namespace scenario;
 
 constexpr int kCompoundRaid = 16;
 const std::string kCompound = "/Levels/Level17/Compound/";
-const std::vector<std::string> kGuards{"PatrolWest", "PatrolEast", "GateLeft", "GateRight"};
+const std::vector<std::string> kCompoundGuards{"PatrolWest", "PatrolEast", "GateLeft", "GateRight"};
 const std::vector<std::string> kGang{"GangA", "GangB", "GangC"};
 constexpr float kQuietShootRange = 15.0f;
 
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(CompoundRaid, EveryNpcStandsOnTheNavigationMeshAndTheGangWaitsOutOfSight) {
-    for (const std::string& name : kGuards) {
+    for (const std::string& name : kCompoundGuards) {
         game::AI* ai = brain(name);
         ASSERT_NE(ai, nullptr) << name;
         const bool patrols = name.rfind("Patrol", 0) == 0;
@@ -97,8 +97,9 @@ TEST_F(CompoundRaid, EveryNpcStandsOnTheNavigationMeshAndTheGangWaitsOutOfSight)
         EXPECT_TRUE(brain(worker)->isSequenceRunning("StandWatch")) << worker;
     }
     EXPECT_FALSE(game.isActive(kCompound + "Gang"));
-    EXPECT_EQ(level->_animals.size(), kGuards.size() + kGang.size()) << "the workers are not targets";
-    EXPECT_EQ(app::AutoplayTargets::candidates(*level, app::AutoplayPlan::Hunt).size(), kGuards.size())
+    EXPECT_EQ(level->_animals.size(), kCompoundGuards.size() + kGang.size()) << "the workers are not targets";
+    EXPECT_EQ(app::AutoplayTargets::candidates(*level, app::AutoplayPlan::Hunt).size(),
+              kCompoundGuards.size())
         << "the bot leaves the workers and the waiting gang alone";
     EXPECT_EQ(game.errorsLogged(), 0u);
 }
@@ -112,7 +113,8 @@ TEST_F(CompoundRaid, KillingTheRadarGuardAlertsTheOtherGuardsAndStopsTheRadar) {
     EXPECT_TRUE(health("GateRight")->dead());
     EXPECT_EQ(level->killCount, 1);
     EXPECT_FALSE(gpm->outcome().isLevelEnd) << "six more to go";
-    EXPECT_EQ(app::AutoplayTargets::candidates(*level, app::AutoplayPlan::Hunt).size(), kGuards.size() - 1);
+    EXPECT_EQ(app::AutoplayTargets::candidates(*level, app::AutoplayPlan::Hunt).size(),
+              kCompoundGuards.size() - 1);
     EXPECT_TRUE(radar->stopped);
     const engine::Quat turned = part("Radar")->transform().rotation();
     game.seconds(1.0);

@@ -8,14 +8,13 @@
 #include "game/world/weapon/WeaponBehavior.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <cmath>
 
 namespace scenario {
 
 namespace {
-
-constexpr float kRadToDeg = 57.2957795f;
 
 template <typename Sound>
 bool voicePlaying(Sound sound) {
@@ -80,7 +79,7 @@ engine::Vec2 aimError(const engine::Transform& view, const engine::Vec3& target)
     const engine::Vec3 have = view.forward();
     const float yaw = std::atan2(want.x, want.z) - std::atan2(have.x, have.z);
     const float pitch = std::asin(want.y) - std::asin(have.y);
-    return {yaw * kRadToDeg, pitch * kRadToDeg};
+    return {glm::degrees(yaw), glm::degrees(pitch)};
 }
 
 engine::Vec2 aimWithDrags(testing_support::GameHarness& game, const std::function<engine::Transform&()>& view,

@@ -38,7 +38,7 @@ using testing_support::GameHarness;
 using namespace scenario;
 
 constexpr int kHostageLevel = 11;
-const std::vector<std::string> kGuards{"GuardWest", "GuardEast", "GuardPatrol"};
+const std::vector<std::string> kHostageGuards{"GuardWest", "GuardEast", "GuardPatrol"};
 
 // The hostage level past its objective screen. Shots reach the captor and the guards through their
 // receivers, handed over the way the weapon's hit resolution does, so the level's wiring is under test.
@@ -95,8 +95,8 @@ protected:
 TEST_F(HostageLevel, TheGuardsKeepTheirPostsInTheOpenAndTheBotWantsTheCaptorAlone) {
     auto* roster = game.component<kit::NpcRoster>(levelPath(kHostageLevel) + "/People/NPC Manager");
     ASSERT_NE(roster, nullptr);
-    EXPECT_EQ(roster->Npcs.size(), kGuards.size());
-    for (const std::string& name : kGuards) {
+    EXPECT_EQ(roster->Npcs.size(), kHostageGuards.size());
+    for (const std::string& name : kHostageGuards) {
         SCOPED_TRACE(name);
         engine::GameObject& guard = person(name);
         EXPECT_EQ(guard.layer(), 13);
@@ -124,7 +124,7 @@ TEST_F(HostageLevel, TheGuardsKeepTheirPostsInTheOpenAndTheBotWantsTheCaptorAlon
 
     EXPECT_EQ(botTargets(AutoplayPlan::Hunt), std::vector<std::string>{"Captor"});
     EXPECT_TRUE(AutoplayTargets::urgent(person("Captor"))) << "his laser sight is on";
-    std::vector<std::string> guards = kGuards;
+    std::vector<std::string> guards = kHostageGuards;
     std::sort(guards.begin(), guards.end());
     EXPECT_EQ(botTargets(AutoplayPlan::NpcFirst), guards);
     EXPECT_EQ(game.errorsLogged(), 0u);
@@ -151,7 +151,7 @@ TEST_F(HostageLevel, TheCaptorFirstSendsTheHostageToTheCarAndTheGuardsDeathsComp
     EXPECT_TRUE(hostage()->isAlerted);
     EXPECT_EQ(person("Captor").getComponent<game::StartFiring>()->laserHandler.get(), nullptr)
         << "laser gone";
-    std::vector<std::string> guards = kGuards;
+    std::vector<std::string> guards = kHostageGuards;
     std::sort(guards.begin(), guards.end());
     EXPECT_EQ(botTargets(AutoplayPlan::Hunt), guards);
 
@@ -166,7 +166,7 @@ TEST_F(HostageLevel, TheCaptorFirstSendsTheHostageToTheCarAndTheGuardsDeathsComp
     EXPECT_LT(glm::length(person("Hostage").transform().position() - car->transform().position()), 3.0f);
     EXPECT_FALSE(game.isActive(kFail)) << "her escape is no one's failure";
 
-    for (const std::string& name : kGuards) shootGuard(name);
+    for (const std::string& name : kHostageGuards) shootGuard(name);
     EXPECT_EQ(level->killCount, 4);
     game.seconds(2.8);
     EXPECT_FALSE(game.isActive(kComplete));

@@ -27,7 +27,7 @@ std::vector<std::string> shownOver(GameHarness& game) {
     return up;
 }
 
-std::string joined(const std::vector<std::string>& names) {
+std::string commaJoined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
     return out;
@@ -42,7 +42,7 @@ TEST(ModalScenario, AFirstStartShowsTheAdvertTheWelcomeAndTheDailyBonusOneAfterT
         return game.stepUntil(
             [&] {
                 std::vector<std::string> up = shownOver(game);
-                EXPECT_LE(up.size(), 1u) << "stacked: " << joined(up);
+                EXPECT_LE(up.size(), 1u) << "stacked: " << commaJoined(up);
                 if (!up.empty() && (seen.empty() || seen.back() != up.front())) seen.push_back(up.front());
                 return false;
             },

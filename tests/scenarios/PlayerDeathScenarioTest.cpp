@@ -22,10 +22,6 @@ namespace {
 using SingleSceneTemplate::Constants;
 using namespace scenario;
 
-const std::string kSlider = kHud + "/ZoomSlider";
-const std::string kZoomText = kSlider + "/Factor";
-const std::string kScope = kHud + "/ZoomScope";
-
 struct DeathCase {
     const char* name;
     int level;     // index, from 0

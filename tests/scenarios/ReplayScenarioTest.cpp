@@ -1,3 +1,4 @@
+#include "ScenarioPaths.h"
 #include "app/DataLocation.h"
 #include "engine/replay/InputRecording.h"
 #include "support/GameProcess.h"
@@ -25,8 +26,8 @@ namespace {
 using testing_support::GameProcess;
 using testing_support::TempDir;
 
-constexpr int kLevels = 20;
-const std::vector<std::string> kModes{"day", "snow", "night"};
+using scenario::kLevelCount;
+using scenario::kModes;
 
 std::string dataDir() {
     return app::defaultGameDataDir().string();
@@ -56,28 +57,28 @@ void expectSameEnding(const nlohmann::json& recorded, const nlohmann::json& repl
     }
 }
 
-struct Road {
+struct RecordedRoad {
     int level = 1;
     std::string mode;
 };
 
-void PrintTo(const Road& road, std::ostream* os) {
+void PrintTo(const RecordedRoad& road, std::ostream* os) {
     *os << "level " << road.level << " " << road.mode;
 }
 
-std::vector<Road> everyLevelAndMode() {
-    std::vector<Road> roads;
-    for (int level = 1; level <= kLevels; ++level) {
+std::vector<RecordedRoad> everyLevelAndMode() {
+    std::vector<RecordedRoad> roads;
+    for (int level = 1; level <= kLevelCount; ++level) {
         for (const std::string& mode : kModes) roads.push_back({level, mode});
     }
     return roads;
 }
 
-class BotRunReplay : public testing::TestWithParam<Road> {};
+class BotRunReplay : public testing::TestWithParam<RecordedRoad> {};
 
 TEST_P(BotRunReplay, PlaysBackToTheDigestsAndTheEndingOfTheRecordedRun) {
     if (GameProcess::binary().empty()) GTEST_SKIP() << "no game binary to run";
-    const Road& road = GetParam();
+    const RecordedRoad& road = GetParam();
     TempDir dir;
     const std::string file = (dir / "bot.replay").string();
     const GameProcess recorded = recordBot(dir, road.level, road.mode, file);
@@ -97,7 +98,7 @@ TEST_P(BotRunReplay, PlaysBackToTheDigestsAndTheEndingOfTheRecordedRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, BotRunReplay, testing::ValuesIn(everyLevelAndMode()),
-                         [](const testing::TestParamInfo<Road>& info) {
+                         [](const testing::TestParamInfo<RecordedRoad>& info) {
                              return "Level" + std::to_string(info.param.level) + "_" + info.param.mode;
                          });
 

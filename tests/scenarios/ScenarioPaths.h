@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Where the gameplay scene keeps what the scenarios look at.
 namespace scenario {
@@ -18,6 +19,16 @@ inline const std::string kPauseText = "/UI/PauseScreen/Panel/Objective";
 inline const std::string kComplete = "/UI/LevelComplete";
 inline const std::string kFail = "/UI/LevelFail";
 inline const std::string kHeader = "/Header";
+inline const std::string kPlayer = "/tovanFPSMain/FPS Player";
+inline const std::string kLookRig = kPlayer + "/LookRig";
+inline const std::string kMainCamera = kLookRig + "/Main Camera";
+inline const std::string kSlider = kHud + "/ZoomSlider";
+inline const std::string kZoomText = kSlider + "/Factor";
+inline const std::string kScope = kHud + "/ZoomScope";
+
+// The game's levels and modes.
+inline constexpr int kLevelCount = 20;
+inline const std::vector<std::string> kModes{"day", "snow", "night"};
 
 // "/Levels/Level01" for level index 0.
 inline std::string levelPath(int index) {

@@ -22,8 +22,6 @@ namespace {
 
 using namespace scenario;
 
-const std::string kSlider = kHud + "/ZoomSlider";
-
 float pitchDegrees(const engine::Transform& view) {
     const engine::Vec3 f = glm::normalize(view.forward());
     return glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)));

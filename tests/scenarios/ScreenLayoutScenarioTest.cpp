@@ -21,7 +21,7 @@ using SingleSceneTemplate::Constants;
 using testing_support::GameHarness;
 using namespace menu_scenario;
 
-std::string joined(const std::vector<std::string>& lines) {
+std::string lineJoined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\n";
     return out;
@@ -49,7 +49,7 @@ struct ScreenLayoutScenario : ::testing::Test {
         game.frame();
     }
     void TearDown() override {
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << lineJoined(faults);
     }
 };
 

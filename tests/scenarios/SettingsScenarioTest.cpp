@@ -31,8 +31,8 @@ using SingleSceneTemplate::Constants;
 
 const std::string kMenuSettings = "/HeaderFooter/Settings";
 const std::string kPauseSettings = scenario::kPause + "/Settings";
-const std::string kPlayer = "/tovanFPSMain/FPS Player";
-const std::string kLookRig = kPlayer + "/LookRig";
+using scenario::kLookRig;
+using scenario::kPlayer;
 
 // The settings panel worked by hand, in the menu or on the pause screen, and what each setting then
 // does in a level.

@@ -31,8 +31,6 @@ using game::LaserScopeCSharp;
 using SingleSceneTemplate::Constants;
 using namespace scenario;
 
-const std::string kMainCamera = "/tovanFPSMain/FPS Player/LookRig/Main Camera";
-
 int shotsAtPlayer = 0;
 void playerShot() {
     ++shotsAtPlayer;

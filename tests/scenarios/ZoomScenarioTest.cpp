@@ -30,13 +30,13 @@ namespace {
 using SingleSceneTemplate::Constants;
 using testing_support::GameHarness;
 
-const std::string kPlayer = "/tovanFPSMain/FPS Player";
-const std::string kLookRig = kPlayer + "/LookRig";
-const std::string kMainCamera = kLookRig + "/Main Camera";
+using scenario::kLookRig;
+using scenario::kMainCamera;
+using scenario::kPlayer;
+using scenario::kScope;
+using scenario::kSlider;
+using scenario::kZoomText;
 const std::string kWeaponLens = kLookRig + "/Weapon Camera/Lens";
-const std::string kSlider = scenario::kHud + "/ZoomSlider";
-const std::string kZoomText = kSlider + "/Factor";
-const std::string kScope = scenario::kHud + "/ZoomScope";
 
 struct ZoomCase {
     const char* name;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioOptions.h"
-#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/audio/VoicePlacement.h"
 #include "engine/core/System.h"
 
@@ -26,7 +26,7 @@ public:
     ~AudioSystem() override;
 
     AudioDevice& device() { return *device_; }
-    ClipLibrary& clips() { return clips_; }
+    SoundLibrary& clips() { return clips_; }
 
     double audioTime() const { return device_->time(); }
     // True when the last frame took real time but the audio clock did not move: no device is playing.
@@ -58,7 +58,7 @@ private:
     World& world_;
     AudioOptions options_;
     std::unique_ptr<AudioDevice> device_;
-    ClipLibrary clips_;
+    SoundLibrary clips_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     float masterVolume_ = 1.0f;

@@ -17,6 +17,8 @@ using Mat4 = glm::mat4;
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     bool operator==(const Color&) const = default;
+    Vec3 rgb() const { return {r, g, b}; }
+    Vec4 rgba() const { return {r, g, b, a}; }
     static Color lerp(const Color& a, const Color& b, float t);
 };
 

@@ -23,6 +23,10 @@ public:
     }
 
     T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
+    // Points at `p` unless already pointing at a live target: what the scene set is kept.
+    void setIfEmpty(T* p) {
+        if (!get() && p) reset(p);
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

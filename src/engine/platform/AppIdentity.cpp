@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-std::string& current() {
+std::string& currentIdentifier() {
     static std::string id = AppIdentity::kDefaultIdentifier;
     return id;
 }
@@ -13,7 +13,7 @@ std::string& current() {
 }  // namespace
 
 std::string AppIdentity::identifier() {
-    return current();
+    return currentIdentifier();
 }
 
 void AppIdentity::setIdentifier(const std::string& identifier) {
@@ -21,7 +21,7 @@ void AppIdentity::setIdentifier(const std::string& identifier) {
         log::warn("app identity: ignoring an empty identifier");
         return;
     }
-    current() = identifier;
+    currentIdentifier() = identifier;
 }
 
 }  // namespace engine

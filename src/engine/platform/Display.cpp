@@ -3,33 +3,33 @@
 namespace engine {
 namespace {
 
-struct State {
+struct DisplayState {
     bool fullscreen = false;
     Display::FullscreenHandler handler;
 };
 
-State& state() {
-    static State s;
+DisplayState& displayState() {
+    static DisplayState s;
     return s;
 }
 
 }  // namespace
 
 bool Display::fullscreen() {
-    return state().fullscreen;
+    return displayState().fullscreen;
 }
 
 void Display::setFullscreen(bool on) {
-    state().fullscreen = on;
-    if (state().handler) state().handler(on);
+    displayState().fullscreen = on;
+    if (displayState().handler) displayState().handler(on);
 }
 
 void Display::noteFullscreen(bool on) {
-    state().fullscreen = on;
+    displayState().fullscreen = on;
 }
 
 void Display::setFullscreenHandler(FullscreenHandler handler) {
-    state().handler = std::move(handler);
+    displayState().handler = std::move(handler);
 }
 
 }  // namespace engine

@@ -8,35 +8,35 @@
 namespace engine {
 namespace {
 
-struct State {
+struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     float dpi = Screen::kDefaultDpi;
 };
 
-State& state() {
-    static State s;
+ScreenState& screenState() {
+    static ScreenState s;
     return s;
 }
 
 }  // namespace
 
 int Screen::width() {
-    return state().width;
+    return screenState().width;
 }
 int Screen::height() {
-    return state().height;
+    return screenState().height;
 }
 Vec2 Screen::size() {
-    return {static_cast<float>(state().width), static_cast<float>(state().height)};
+    return {static_cast<float>(screenState().width), static_cast<float>(screenState().height)};
 }
 float Screen::dpi() {
-    return state().dpi;
+    return screenState().dpi;
 }
 
 UiRect Screen::safeArea() {
-    const float w = static_cast<float>(state().width);
-    const float h = static_cast<float>(state().height);
+    const float w = static_cast<float>(screenState().width);
+    const float h = static_cast<float>(screenState().height);
     const float edge = std::round(h * 0.025f);
     const bool notched = w * 9.0f > h * 16.0f + 1.0f;
     const float side = notched ? std::max(edge, std::round(w * 0.045f)) : edge;
@@ -45,23 +45,24 @@ UiRect Screen::safeArea() {
 
 void Screen::setSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log::warnf("screen: size {}x{} refused; keeping {}x{}", width, height, state().width, state().height);
+        log::warnf("screen: size {}x{} refused; keeping {}x{}", width, height, screenState().width,
+                   screenState().height);
         return;
     }
-    state().width = width;
-    state().height = height;
+    screenState().width = width;
+    screenState().height = height;
 }
 
 void Screen::setDpi(float dpi) {
     if (!std::isfinite(dpi) || dpi <= 0.0f) {
-        log::warnf("screen: density {} refused; keeping {}", dpi, state().dpi);
+        log::warnf("screen: density {} refused; keeping {}", dpi, screenState().dpi);
         return;
     }
-    state().dpi = dpi;
+    screenState().dpi = dpi;
 }
 
 void Screen::reset() {
-    state() = State{};
+    screenState() = ScreenState{};
 }
 
 }  // namespace engine

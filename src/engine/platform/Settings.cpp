@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<SettingsStore>& current() {
+std::unique_ptr<SettingsStore>& currentStore() {
     static std::unique_ptr<SettingsStore> store;
     return store;
 }
@@ -13,7 +13,7 @@ std::unique_ptr<SettingsStore>& current() {
 }  // namespace
 
 SettingsStore& settings() {
-    auto& store = current();
+    auto& store = currentStore();
     if (!store) {
         log::warn("settings: used before a store was opened; using an in-memory store for this run");
         store = SettingsStore::openInMemory();
@@ -22,7 +22,7 @@ SettingsStore& settings() {
 }
 
 void setSettings(std::unique_ptr<SettingsStore> store) {
-    current() = std::move(store);
+    currentStore() = std::move(store);
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kForward = "SELECT key, value FROM settings ORDER BY key";
-constexpr const char* kBackward = "SELECT key, value FROM settings ORDER BY key DESC";
+constexpr const char* kKeysAscending = "SELECT key, value FROM settings ORDER BY key";
+constexpr const char* kKeysDescending = "SELECT key, value FROM settings ORDER BY key DESC";
 
 // Adds rows until the walk ends or reaches a page it cannot read.
 void walk(SqliteDatabase& db, const char* sql, std::map<std::string, StoredValue>& rows) {
@@ -41,8 +41,8 @@ std::map<std::string, StoredValue> salvageSettingsRows(const std::string& file) 
     SqliteDatabase::Failure failure;
     SqliteDatabase db = SqliteDatabase::open(file, failure, SqliteDatabase::Access::ReadOnly);
     if (!db.isOpen()) return rows;
-    walk(db, kForward, rows);
-    walk(db, kBackward, rows);
+    walk(db, kKeysAscending, rows);
+    walk(db, kKeysDescending, rows);
     return rows;
 }
 

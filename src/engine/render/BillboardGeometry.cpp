@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-Vec4 toVec4(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 // A quad about `center` spanning `along` and `across` (half extents), uv 0..1 from corner to corner.
 void quad(const Vec3& center, const Vec3& across, const Vec3& along, const Vec4& color,
           std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
@@ -30,7 +26,7 @@ void BillboardGeometry::particles(const ParticleSystem& system, const Vec3& camR
                                   std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) {
     for (const Particle& p : system.particles()) {
         float half = system.sizeAt(p) * 0.5f;
-        quad(system.worldPosition(p), camRight * half, camUp * half, toVec4(system.colorAt(p)), vertices,
+        quad(system.worldPosition(p), camRight * half, camUp * half, system.colorAt(p).rgba(), vertices,
              indices);
     }
 }
@@ -42,7 +38,7 @@ void BillboardGeometry::streaks(const ParticleSystem& system, const Vec3& camera
         Vec3 center = system.worldPosition(p);
         Vec3 velocity = system.worldVelocity(p);
         float half = system.sizeAt(p) * 0.5f;
-        Vec4 color = toVec4(system.colorAt(p));
+        Vec4 color = system.colorAt(p).rgba();
         float speed = glm::length(velocity);
         Vec3 across = speed > 1e-4f ? glm::cross(velocity, cameraPosition - center) : Vec3(0);
         float acrossLength = glm::length(across);
@@ -78,7 +74,7 @@ void BillboardGeometry::line(const LineRenderer& line, const Vec3& cameraPositio
         float len = glm::length(side);
         side = len > 1e-6f ? side / len : Vec3(0, 1, 0);
         float half = math::lerp(line.startWidth, line.endWidth, t) * 0.5f;
-        Vec4 color = toVec4(Color::lerp(line.startColor, line.endColor, t));
+        Vec4 color = Color::lerp(line.startColor, line.endColor, t).rgba();
         vertices.push_back({pts[k] - side * half, Vec3(0, 1, 0), color, Vec2(t, 0)});
         vertices.push_back({pts[k] + side * half, Vec3(0, 1, 0), color, Vec2(t, 1)});
     }

@@ -16,10 +16,6 @@
 namespace engine {
 namespace {
 
-Vec3 rgb(const Color& c) {
-    return {c.r, c.g, c.b};
-}
-
 std::unique_ptr<GlGeometry> upload(const Mesh& m) {
     auto g = std::make_unique<GlGeometry>();
     g->upload(m.vertices, m.indices, false);
@@ -65,9 +61,9 @@ void GlSkyPass::draw(const Camera& camera, const Material& sky, const SceneLight
     glDisable(GL_BLEND);
 
     common(dome_);
-    glUniform3fv(dome_.uniform("uTop"), 1, glm::value_ptr(rgb(sky.getColor("_TopColor"))));
-    glUniform3fv(dome_.uniform("uHorizon"), 1, glm::value_ptr(rgb(sky.getColor("_HorizonColor"))));
-    glUniform3fv(dome_.uniform("uGround"), 1, glm::value_ptr(rgb(sky.getColor("_GroundColor"))));
+    glUniform3fv(dome_.uniform("uTop"), 1, glm::value_ptr(sky.getColor("_TopColor").rgb()));
+    glUniform3fv(dome_.uniform("uHorizon"), 1, glm::value_ptr(sky.getColor("_HorizonColor").rgb()));
+    glUniform3fv(dome_.uniform("uGround"), 1, glm::value_ptr(sky.getColor("_GroundColor").rgb()));
     glUniform1f(dome_.uniform("uExponent"), std::max(0.05f, sky.getFloat("_Exponent", 0.6f)));
     domeMesh_->draw();
     ++stats.drawCalls;
@@ -86,7 +82,8 @@ void GlSkyPass::draw(const Camera& camera, const Material& sky, const SceneLight
     if (lighting.sun) {
         Color c = sky.hasColor("_SunColor") ? sky.getColor("_SunColor") : lighting.sun->color;
         float size = std::clamp(sky.getFloat("_SunSize", 0.04f), 0.001f, 0.5f);
-        auto sun = SkyGeometry::sun(-lighting.sun->transform().forward(), size, size * 5.0f, Vec4(rgb(c), 1));
+        auto sun =
+            SkyGeometry::sun(-lighting.sun->transform().forward(), size, size * 5.0f, Vec4(c.rgb(), 1));
         sunMesh_->upload(sun->vertices, sun->indices, true);
         glUniform1f(overlay_.uniform("uAlpha"), 1.0f);
         sunMesh_->draw();

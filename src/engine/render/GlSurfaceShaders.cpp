@@ -17,10 +17,6 @@ namespace {
 constexpr int kMaxPoint = 4;
 constexpr int kMaxSpot = 2;
 
-Vec3 rgb(const Color& c) {
-    return {c.r, c.g, c.b};
-}
-
 }  // namespace
 
 void GlSurfaceShaders::beginCamera(const Mat4& viewProj, const Vec3& cameraPos, const SceneLighting& lighting,
@@ -136,7 +132,7 @@ void GlSurfaceShaders::upload(Variant& v, unsigned flags) {
     Vec3 color[kMaxPoint]{};
     for (std::size_t i = 0; i < points.size(); ++i) {
         pos[i] = Vec4(points[i]->transform().position(), std::max(0.01f, points[i]->range));
-        color[i] = rgb(points[i]->color) * points[i]->intensity;
+        color[i] = points[i]->color.rgb() * points[i]->intensity;
     }
     glUniform1i(u.pointCount, static_cast<GLint>(points.size()));
     glUniform4fv(u.pointPos, kMaxPoint, glm::value_ptr(pos[0]));
@@ -148,7 +144,7 @@ void GlSurfaceShaders::upload(Variant& v, unsigned flags) {
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const Light* s = spots[i];
         spotPos[i] = Vec4(s->transform().position(), std::max(0.01f, s->range));
-        spotColor[i] = rgb(s->color) * s->intensity;
+        spotColor[i] = s->color.rgb() * s->intensity;
         float halfAngle = glm::radians(std::clamp(s->spotAngle, 1.0f, 179.0f) * 0.5f);
         spotDir[i] = Vec4(s->transform().forward(), std::cos(halfAngle));
     }

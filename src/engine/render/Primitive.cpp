@@ -11,10 +11,6 @@ namespace {
 const EnumNames kShapes{{"box", 0},  {"sphere", 1}, {"capsule", 2}, {"cylinder", 3},
                         {"cone", 4}, {"plane", 5},  {"terrain", 6}};
 
-Vec4 toVec4(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 }  // namespace
 
 bool Primitive::read(const nlohmann::json& j, LoadContext& ctx) {
@@ -57,7 +53,7 @@ bool Primitive::read(const nlohmann::json& j, LoadContext& ctx) {
 }
 
 std::shared_ptr<Mesh> Primitive::build() const {
-    Vec4 c = toVec4(color);
+    Vec4 c = color.rgba();
     std::shared_ptr<Mesh> m;
     switch (shape) {
         case PrimitiveShape::Box:

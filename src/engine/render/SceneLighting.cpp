@@ -9,25 +9,18 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-Vec3 rgb(const Color& c) {
-    return {c.r, c.g, c.b};
-}
-
-}  // namespace
 
 SceneLighting SceneLighting::gather(const RenderRegistry& registry) {
     SceneLighting s;
     const auto& settingsList = registry.all<RenderSettings>();
     if (!settingsList.empty()) {
         const RenderSettings& rs = *settingsList.back();
-        s.ambient = rgb(rs.ambientLight);
+        s.ambient = rs.ambientLight.rgb();
         if (rs.fog) {
-            s.fogColor = rgb(rs.fogColor);
+            s.fogColor = rs.fogColor.rgb();
             s.fogDensity = std::max(0.0f, rs.fogDensity);
         }
-        s.snow = Vec4(rgb(rs.snowColor), std::clamp(rs.snowCover, 0.0f, 1.0f));
+        s.snow = Vec4(rs.snowColor.rgb(), std::clamp(rs.snowCover, 0.0f, 1.0f));
         s.snowLayers = rs.snowLayers;
         s.sky = rs.skyMaterial.get();
         s.sun = rs.sun.get();
@@ -35,8 +28,8 @@ SceneLighting SceneLighting::gather(const RenderRegistry& registry) {
     const auto& overrides = registry.all<AtmosphereOverride>();
     if (!overrides.empty()) {
         const AtmosphereOverride& o = *overrides.back();
-        s.ambient = rgb(o.ambientLight);
-        s.fogColor = o.fog ? rgb(o.fogColor) : Vec3(0);
+        s.ambient = o.ambientLight.rgb();
+        s.fogColor = o.fog ? o.fogColor.rgb() : Vec3(0);
         s.fogDensity = o.fog ? std::max(0.0f, o.fogDensity) : 0.0f;
         if (o.skyMaterial) s.sky = o.skyMaterial.get();
     }
@@ -60,7 +53,7 @@ SceneLighting SceneLighting::gather(const RenderRegistry& registry) {
     for (const Light* l : directional) {
         if (s.dirCount == kMaxDirectional) break;
         s.dirToLight[s.dirCount] = -l->transform().forward();
-        s.dirColor[s.dirCount] = rgb(l->color) * l->intensity;
+        s.dirColor[s.dirCount] = l->color.rgb() * l->intensity;
         ++s.dirCount;
     }
     if ((!s.sun || !s.sun->isActiveAndEnabled()) && !directional.empty()) s.sun = directional[0];

@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kSegmentsPerSide = 24;
 
-Vec4 toVec4(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 void quad(std::vector<Vertex>& v, std::vector<std::uint32_t>& idx, Vec2 a, Vec2 b, const Vec4& color) {
     if (b.x <= a.x || b.y <= a.y) return;
     auto base = static_cast<std::uint32_t>(v.size());
@@ -40,7 +36,7 @@ void ScopeGeometry::build(const ScopeOverlay& scope, int width, int height, std:
     auto w = static_cast<float>(width), h = static_cast<float>(height);
     Vec2 c(w * 0.5f, h * 0.5f);
     float r = radiusPixels(scope, width, height);
-    Vec4 mask = toVec4(scope.maskColor);
+    Vec4 mask = scope.maskColor.rgba();
 
     // Outside the circle's square: four plain bands.
     Vec2 lo(0), hi(w, h);
@@ -74,7 +70,7 @@ void ScopeGeometry::build(const ScopeOverlay& scope, int width, int height, std:
     }
 
     // Reticle: a fine cross through the centre, thick posts from the rim towards it.
-    Vec4 ink = toVec4(scope.reticleColor);
+    Vec4 ink = scope.reticleColor.rgba();
     float fine = std::max(1.0f, scope.lineWidth) * 0.5f;
     float post = std::max(fine, scope.postWidth * 0.5f);
     float gap = std::clamp(scope.postGap, 0.0f, 1.0f) * r;

@@ -24,7 +24,7 @@ Vec2 centre(Button& b) {
     return r ? r->screenRect().center() : Vec2(0);
 }
 
-bool named(const Button& b, const std::vector<std::string>& names) {
+bool isListed(const Button& b, const std::vector<std::string>& names) {
     const GameObject& go = b.gameObject();
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& n) { return go.tag() == n || go.name() == n; });
@@ -59,7 +59,7 @@ std::vector<Button*> MenuFocus::candidates(World& world, UiTree& tree) const {
     std::vector<Button*> out;
     for (const UiNode& n : tree.nodes()) {
         auto* b = dynamic_cast<Button*>(n.target);
-        if (!b || !b->interactable || !b->isActiveAndEnabled() || named(*b, unfocusable)) continue;
+        if (!b || !b->interactable || !b->isActiveAndEnabled() || isListed(*b, unfocusable)) continue;
         if (tree.handlerAt(world, n.screenRect.center()) == b) out.push_back(b);
     }
     return out;

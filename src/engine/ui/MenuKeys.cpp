@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-bool named(const Button& b, const std::vector<std::string>& names) {
+bool answersTo(const Button& b, const std::vector<std::string>& names) {
     const GameObject& go = b.gameObject();
     return std::any_of(names.begin(), names.end(),
                        [&](const std::string& n) { return !n.empty() && (go.tag() == n || go.name() == n); });
@@ -61,7 +61,7 @@ Button* MenuKeys::reachable(World& world, UiTree& tree, const std::vector<std::s
     const std::vector<UiNode>& nodes = tree.nodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         auto* b = dynamic_cast<Button*>(it->target);
-        if (!b || !b->interactable || !b->isActiveAndEnabled() || !named(*b, names)) continue;
+        if (!b || !b->interactable || !b->isActiveAndEnabled() || !answersTo(*b, names)) continue;
         if (tree.handlerAt(world, it->screenRect.center()) == b) return b;
     }
     return nullptr;

@@ -1,6 +1,6 @@
 #include "LoopbackAudio.h"
 
-#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
 
@@ -14,7 +14,7 @@ namespace audio_test {
 namespace {
 
 using engine::AudioClip;
-using engine::ClipLibrary;
+using engine::SoundLibrary;
 using testing_support::TempDir;
 
 // Writes a tone with libsndfile; the format follows the extension.
@@ -54,7 +54,7 @@ TEST_P(ClipFiles, DecodeWithTheirLengthChannelsAndRate) {
     writeSound(data / "sounds" / c.file, c.channels, c.rate, c.seconds);
     std::string name = std::filesystem::path(c.file).replace_extension().string();
 
-    ClipLibrary library(data.path());
+    SoundLibrary library(data.path());
     auto clip = library.load(name);
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), c.seconds, 1e-3);
@@ -64,7 +64,7 @@ TEST_P(ClipFiles, DecodeWithTheirLengthChannelsAndRate) {
     EXPECT_NE(library.load(c.file), nullptr) << "the name may carry its extension";
 
     // Where nothing plays it, only the layout is read; the samples come whole when first asked for.
-    ClipLibrary silent(data.path());
+    SoundLibrary silent(data.path());
     silent.setSamplesWanted(false);
     auto described = silent.load(name);
     ASSERT_NE(described, nullptr);
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, ClipFiles,
                                            FileCase{"weapons/shot.ogg", 1, 44100, 1.25},
                                            FileCase{"music.ogg", 2, 48000, 2.0}));
 
-TEST(ClipLibraryNames, ThatWouldLeaveTheSoundsFolderAreRefused) {
+TEST(SoundLibraryNames, ThatWouldLeaveTheSoundsFolderAreRefused) {
     TempDir data;
     writeSound(data / "secret.wav", 1, 44100, 0.1);
     writeSound(data / "sounds" / "ok.wav", 1, 44100, 0.1);
     std::filesystem::create_symlink(data / "secret.wav", data / "sounds" / "link.wav");
-    ClipLibrary library(data.path());
+    SoundLibrary library(data.path());
     const std::string names[] = {"../secret", "../secret.wav", "sub/../../secret",
                                  (data / "secret.wav").string(), "link"};
     for (const std::string& name : names) {
@@ -96,12 +96,12 @@ TEST(ClipLibraryNames, ThatWouldLeaveTheSoundsFolderAreRefused) {
     EXPECT_NE(library.load("ok"), nullptr);
 }
 
-TEST(ClipLibraryNames, ABadOrMissingFileLogsOnceAndGivesNoClip) {
+TEST(SoundLibraryNames, ABadOrMissingFileLogsOnceAndGivesNoClip) {
     TempDir data;
     data.write("sounds/bad.wav", "RIFF....this is not a wave file");
     // Decoding, and where no device wants samples, only reading the layout.
     for (bool samplesWanted : {true, false}) {
-        ClipLibrary library(data.path());
+        SoundLibrary library(data.path());
         library.setSamplesWanted(samplesWanted);
         for (const char* name : {"bad", "missing"}) {
             engine::log::Capture capture;
@@ -114,7 +114,7 @@ TEST(ClipLibraryNames, ABadOrMissingFileLogsOnceAndGivesNoClip) {
     }
 }
 
-TEST(ClipLibraryNames, AVoiceWithAnUnloadableClipStaysSilentAndQuiet) {
+TEST(SoundLibraryNames, AVoiceWithAnUnloadableClipStaysSilentAndQuiet) {
     TempDir data;
     data.write("sounds/bad.wav", "not audio");
     engine::World world;
@@ -133,7 +133,7 @@ TEST(ClipLibraryNames, AVoiceWithAnUnloadableClipStaysSilentAndQuiet) {
 
 // Without a device, and once a device holds its own copy, a clip lets its samples go; every device that
 // plays it later must still hear all of it.
-TEST(ClipLibraryNames, AFileClipSoundsTheSameOnEveryDeviceItIsPlayedOn) {
+TEST(SoundLibraryNames, AFileClipSoundsTheSameOnEveryDeviceItIsPlayedOn) {
     TempDir data;
     writeSound(data / "sounds" / "tone.wav", 1, kRate, 0.5);
     std::shared_ptr<const AudioClip> clip;

@@ -4,6 +4,7 @@
 #include "engine/motion/PathLibrary.h"
 #include "engine/motion/SplineMover.h"
 #include "support/TempDir.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ public:
     static void reflect(engine::Reflection<WaypointLog>& r) { r.method("Reached", &WaypointLog::Reached); }
 };
 
-void expectNear(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::expectNear;
 
 class SplineMoverTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/motion/MotionModule.h"
 #include "engine/motion/Tweens.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,7 @@ namespace {
 
 using engine::Vec3;
 
-void expectNear(const Vec3& a, const Vec3& b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using testing_support::expectNear;
 
 class TweensTest : public ::testing::Test {
 protected:

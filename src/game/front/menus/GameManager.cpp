@@ -34,10 +34,6 @@ void hideChildren(const engine::Ref<engine::GameObject>& container) {
     }
 }
 
-void playClick() {
-    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
-}
-
 }  // namespace
 
 void GameManager::onEnable() {
@@ -136,19 +132,19 @@ void GameManager::loadLoadingSceneAsync() {
 }
 
 void GameManager::MainMenu_onMMbuttonclick(int index) {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     if (index == 0) showScreen(StoreScreen);
     if (index == 1) showScreen(AboutScreen);
 }
 
 void GameManager::LevelSelection_onLSbuttonclick(int index) {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     if (index == 0) startLevel();
     if (index == 1 || index == 2) showScreen(StoreScreen);
 }
 
 void GameManager::Store_onSTbuttonclick(int index) {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     switch (index) {
         case 0:
             startLevel();
@@ -168,7 +164,7 @@ void GameManager::Store_onSTbuttonclick(int index) {
 }
 
 void GameManager::AboutUS_onAUbuttonclick(int index) {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     if (index == 0) game::QuorlAdSdkHelper::MoreApps();
     if (index == 1) showScreen(MainMenuScreen);
 }

@@ -27,10 +27,6 @@ constexpr int kFreeAssault = 5;
 // No assault gun is stored as equipped until the player equips one.
 constexpr int kNoGun = -1;
 
-void playClick() {
-    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
-}
-
 bool inRange(int gun) {
     return gun >= 0 && gun < Store::kGunCount;
 }
@@ -124,7 +120,7 @@ void Store::PreviousButtonClicked() {
 }
 
 void Store::nextBackWeapon(engine::GameObject* btn) {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     step(btn && btn->tag() == Constants::TAG_BTN_STORE_PREV_WEPN ? -1 : +1, false);
 }
 
@@ -139,7 +135,7 @@ void Store::PreviousGun() {
 }
 
 void Store::JumpOnRequiredGun(int index) {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     if (!inRange(index)) {
         engine::log::warnf("Store.JumpOnRequiredGun({}): there is no such gun", index);
         return;
@@ -156,7 +152,7 @@ void Store::CommonNextPrevious() {
 }
 
 void Store::BuyClicked() {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     if (buyCanvasText) {
         buyCanvasText->setText("Buy " + gunName(currentWeaponIndex) + " for " +
                                std::to_string(storePrice(currentWeaponIndex)) + " coins?");
@@ -165,12 +161,12 @@ void Store::BuyClicked() {
 }
 
 void Store::BuyNoClicked() {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     Toggle::hide(buyCanvas);
 }
 
 void Store::BuyYesClicked() {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     YesButtonData();
 }
 
@@ -211,17 +207,17 @@ int Store::storePrice(int gun) const {
 }
 
 void Store::OkNotEnoughCoinsClicked() {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     Toggle::hide(notEnoughCoinsCanvas);
 }
 
 void Store::OkPurchasedGunClicked() {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     Toggle::hide(gunPurchasedCanvas);
 }
 
 void Store::EquipButtonAction() {
-    playClick();
+    SoundManager::PlayFX(SoundManager::FX::ButtonClick);
     if (!isOwned(currentWeaponIndex)) {
         engine::log::warnf("Store: gun {} is not owned and cannot be equipped", currentWeaponIndex);
         return;

@@ -40,11 +40,6 @@ constexpr float kSwitchBackSlack = 0.2f;
 // A recentred world: the eye jumps with the player rather than gliding across the shift.
 constexpr float kRecenterGrace = 0.1f;
 
-template <typename T>
-void findIfUnset(engine::Ref<T>& ref, T* found) {
-    if (!ref && found) ref = found;
-}
-
 }  // namespace
 
 void CameraControl::start() {
@@ -62,19 +57,19 @@ engine::Sequence CameraControl::DeactivateComponent() {
 
 void CameraControl::findCollaborators() {
     if (engine::GameObject* player = playerObj.get()) {
-        findIfUnset(FPSPlayerComponent, player->getComponent<kit::PlayerVitals>());
-        findIfUnset(FPSWalkerComponent, player->getComponent<kit::PlayerMotor>());
-        findIfUnset(InputComponent, player->getComponent<InputControl>());
+        FPSPlayerComponent.setIfEmpty(player->getComponent<kit::PlayerVitals>());
+        FPSWalkerComponent.setIfEmpty(player->getComponent<kit::PlayerMotor>());
+        InputComponent.setIfEmpty(player->getComponent<InputControl>());
         if (kit::PlayerVitals* vitals = FPSPlayerComponent.get()) {
-            findIfUnset(IronsightsComponent, vitals->sightZoom.get());
+            IronsightsComponent.setIfEmpty(vitals->sightZoom.get());
         }
-        findIfUnset(IronsightsComponent, player->getComponent<kit::SightZoom>());
+        IronsightsComponent.setIfEmpty(player->getComponent<kit::SightZoom>());
         if (!mainObj_) mainObj_ = player->transform().parent();
     }
     if (engine::Transform* parent = transform().parent()) {
-        findIfUnset(MouseLookComponent, parent->gameObject().getComponent<SmoothMouseLook>());
+        MouseLookComponent.setIfEmpty(parent->gameObject().getComponent<SmoothMouseLook>());
     }
-    findIfUnset(AnimationComponent, getComponent<engine::Animation>());
+    AnimationComponent.setIfEmpty(getComponent<engine::Animation>());
     if (!WorldRecenterComponent) {
         for (engine::GameObject* root : world().roots()) {
             if (auto* recenter = root->getComponentInChildren<kit::WorldRecenter>()) {

@@ -45,11 +45,6 @@ constexpr float kBarrelSmokeWait = 0.45f;
 constexpr float kBarrelSmokeShotGap = 0.1f;
 constexpr float kSprintFade = 0.35f;
 
-template <typename T>
-void findIfUnset(engine::Ref<T>& ref, T* found) {
-    if (!ref && found) ref = found;
-}
-
 // Clips a gun or camera does not carry are simply not played: asking the player for them would log.
 engine::AnimationState* clipState(engine::Animation* anim, const std::string& name) {
     if (!anim) return nullptr;
@@ -100,29 +95,29 @@ void WeaponBehavior::start() {
 }
 
 void WeaponBehavior::findCollaborators() {
-    findIfUnset(myTransform, &transform());
-    findIfUnset(FPSPlayerComponent, gameObject().getComponentInParent<kit::PlayerVitals>(true));
+    myTransform.setIfEmpty(&transform());
+    FPSPlayerComponent.setIfEmpty(gameObject().getComponentInParent<kit::PlayerVitals>(true));
     if (kit::PlayerVitals* vitals = FPSPlayerComponent.get()) {
-        findIfUnset(playerObj, &vitals->gameObject());
-        findIfUnset(FPSWalkerComponent, vitals->getComponent<kit::PlayerMotor>());
-        findIfUnset(InputComponent, vitals->getComponent<InputControl>());
-        findIfUnset(PlayerWeaponsComponent, vitals->weaponRack.get());
-        findIfUnset(SightZoomComponent, vitals->sightZoom.get());
+        playerObj.setIfEmpty(&vitals->gameObject());
+        FPSWalkerComponent.setIfEmpty(vitals->getComponent<kit::PlayerMotor>());
+        InputComponent.setIfEmpty(vitals->getComponent<InputControl>());
+        PlayerWeaponsComponent.setIfEmpty(vitals->weaponRack.get());
+        SightZoomComponent.setIfEmpty(vitals->sightZoom.get());
     }
-    findIfUnset(PlayerWeaponsComponent, gameObject().getComponentInParent<kit::WeaponRack>(true));
+    PlayerWeaponsComponent.setIfEmpty(gameObject().getComponentInParent<kit::WeaponRack>(true));
     if (engine::Camera* cam = engine::Camera::main(world())) {
-        findIfUnset(mainCamTransform, &cam->transform());
-        findIfUnset(CameraAnimationComponent, cam->getComponent<engine::Animation>());
-        findIfUnset(CameraControlComponent, cam->getComponent<CameraControl>());
-        findIfUnset(MouseLookComponent, cam->gameObject().getComponentInParent<SmoothMouseLook>(true));
+        mainCamTransform.setIfEmpty(&cam->transform());
+        CameraAnimationComponent.setIfEmpty(cam->getComponent<engine::Animation>());
+        CameraControlComponent.setIfEmpty(cam->getComponent<CameraControl>());
+        MouseLookComponent.setIfEmpty(cam->gameObject().getComponentInParent<SmoothMouseLook>(true));
     }
-    findIfUnset(WeaponEffectsComponent, getComponent<kit::HitEffects>());
-    findIfUnset(AnimationComponent, getComponent<engine::Animation>());
+    WeaponEffectsComponent.setIfEmpty(getComponent<kit::HitEffects>());
+    AnimationComponent.setIfEmpty(getComponent<engine::Animation>());
     if (engine::GameObject* player = playerObj.get()) {
-        findIfUnset(capsule, player->getComponent<engine::CapsuleCollider>());
+        capsule.setIfEmpty(player->getComponent<engine::CapsuleCollider>());
     }
     if (engine::GameObject* mesh = weaponMesh.get()) {
-        findIfUnset(WeaponAnimationComponent, mesh->getComponent<engine::Animation>());
+        WeaponAnimationComponent.setIfEmpty(mesh->getComponent<engine::Animation>());
     }
     takeVoices();
 }

@@ -47,12 +47,6 @@ const std::vector<std::string> kLegs = {"HipFL", "HipFR", "HipBL", "HipBR"};
 const std::vector<std::string> kWings = {"WingL", "WingR"};
 const std::vector<std::string> kFeet = {"FootL", "FootR"};
 
-// Degrees between two rotations.
-float angleBetween(const engine::Quat& a, const engine::Quat& b) {
-    float d = std::min(1.0f, std::abs(glm::dot(a, b)));
-    return glm::degrees(2.0f * std::acos(d));
-}
-
 engine::Transform* findNamed(engine::Transform& t, const std::string& name) {
     if (t.gameObject().name() == name) return &t;
     for (engine::Transform* c : t.children()) {

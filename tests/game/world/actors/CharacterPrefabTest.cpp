@@ -93,11 +93,6 @@ const std::vector<std::string> kGroundDeaths = {
     "standing_death_forward_01", "death_from_back_headshot", "front_death",   "right_death", "left_death",
     "flying_back_death",         "falling_back_death",       "Suitcase_death"};
 
-float angleBetween(const engine::Quat& a, const engine::Quat& b) {
-    float d = std::min(1.0f, std::abs(glm::dot(a, b)));
-    return glm::degrees(2.0f * std::acos(d));
-}
-
 void collectObjects(engine::Transform& t, std::vector<engine::GameObject*>& out) {
     out.push_back(&t.gameObject());
     for (engine::Transform* child : t.children()) collectObjects(*child, out);

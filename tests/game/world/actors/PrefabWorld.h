@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -31,6 +37,12 @@ protected:
 private:
     std::string folder_;
 };
+
+// Degrees between two rotations.
+inline float angleBetween(const engine::Quat& a, const engine::Quat& b) {
+    float d = std::min(1.0f, std::abs(glm::dot(a, b)));
+    return glm::degrees(2.0f * std::acos(d));
+}
 
 // Every component of type T on `t` and below it, depth first.
 template <typename T>

@@ -18,10 +18,6 @@ using game::CharacterBehaviour;
 using game::CharacterTypeEnum;
 using Anim = game::CharacterAnimEnum;
 
-std::string clip(Anim state) {
-    return game::ActorClips::clipName(state);
-}
-
 using CharacterBehaviourTest = CharacterWorld;
 
 TEST_F(CharacterBehaviourTest, WakeCachesThePlayerThePathAndTheReceiverOfItsOwnObject) {

@@ -24,10 +24,6 @@ namespace {
 using game::CharacterTypeEnum;
 using Anim = game::CharacterAnimEnum;
 
-std::string clip(Anim state) {
-    return game::ActorClips::clipName(state);
-}
-
 // A character whose receiver's died hook is wired to its behaviour, killed by real damage.
 class CharacterRolesTest : public CharacterWorld {
 protected:

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/motion/SplineMover.h"
 #include "engine/motion/SplinePath.h"
+#include "game/world/actors/ActorClips.h"
 #include "game/world/characters/CharacterBehaviour.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace characters_test {
+
+// The clip a character plays in `state`.
+inline std::string clip(game::CharacterAnimEnum state) {
+    return game::ActorClips::clipName(state);
+}
 
 // A headless world with physics, animation and motion, and a straight 100-unit path for characters.
 class CharacterWorld : public ::testing::Test {

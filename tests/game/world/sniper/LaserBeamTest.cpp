@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/world/sniper/LaserBeam.h"
+#include "support/FrameTime.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 using game::LaserBeam;
 
-constexpr float kDt = 1.0f / 60.0f;
+using testing_support::kFrameSeconds;
 
 // A beam at (2, 1, 0) pointing down +Z with a spark under it, and walls placed ahead of it by each test.
 class LaserBeamTest : public ::testing::Test {
@@ -64,8 +65,8 @@ class LaserBeamLengthTest : public LaserBeamTest, public ::testing::WithParamInt
 TEST_P(LaserBeamLengthTest, TheBeamEndsAtTheFirstSolidSurfaceAndNeverPassesItsLongest) {
     for (float d : GetParam().solid) wall(d);
     for (float d : GetParam().triggers) wall(d, true);
-    world.tick(kDt);
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
+    world.tick(kFrameSeconds);
     EXPECT_EQ(beam->length, GetParam().points);
     EXPECT_EQ(line->positionCount(), GetParam().points);
     EXPECT_EQ(beam->position.size(), static_cast<std::size_t>(GetParam().points));
@@ -80,20 +81,20 @@ INSTANTIATE_TEST_SUITE_P(Walls, LaserBeamLengthTest,
 
 TEST_F(LaserBeamTest, TheSparkSitsOnTheHitWhileTheBeamEndsOnASurface) {
     engine::GameObject* w = wall(7.0f);
-    world.tick(kDt);
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
+    world.tick(kFrameSeconds);
     EXPECT_TRUE(spark->isPlaying());
     EXPECT_NEAR(glm::distance(spark->transform().position(), origin + engine::Vec3(0, 0, 7)), 0.0f, 1e-3f);
 
     world.destroy(w);
-    world.tick(kDt);
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
+    world.tick(kFrameSeconds);
     EXPECT_FALSE(spark->isPlaying());
     EXPECT_EQ(beam->length, 50);
 }
 
 TEST_F(LaserBeamTest, EachPointJittersAroundItsPlaceOnTheBeamButTheFirstSitsOnTheSource) {
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
     EXPECT_FLOAT_EQ(line->startWidth, 0.03f);
     EXPECT_FLOAT_EQ(line->endWidth, 0.03f);
     EXPECT_EQ(line->startColor, (engine::Color{1, 0, 0, 1}));
@@ -114,7 +115,7 @@ TEST_F(LaserBeamTest, EachPointJittersAroundItsPlaceOnTheBeamButTheFirstSitsOnTh
 TEST_F(LaserBeamTest, ATurnedBeamFollowsItsForwardAxis) {
     beam->transform().setEulerAngles({0, 90, 0});
     beam->noise = 0.0f;
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
     ASSERT_EQ(line->positionCount(), 50);
     EXPECT_NEAR(glm::distance(line->getPosition(49), origin + engine::Vec3(49, 0, 0)), 0.0f, 1e-3f);
 }

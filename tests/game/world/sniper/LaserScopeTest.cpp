@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/base/state/SessionManager.h"
 #include "game/world/sniper/LaserScopeCSharp.h"
+#include "support/FrameTime.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 using game::LaserScopeCSharp;
 using game::SessionManager;
 
-constexpr float kDt = 1.0f / 60.0f;
+using testing_support::kFrameSeconds;
 
 // A player camera at the origin looking down +Z and, 150 units ahead on a ridge, a sniper carrying the
 // sight with its two hit points and the spot in front of the camera where they gather.
@@ -63,14 +64,14 @@ protected:
     }
 
     void seconds(float s) {
-        const int frames = static_cast<int>(s / kDt + 0.5f);
-        for (int i = 0; i < frames; ++i) world.tick(kDt);
+        const int frames = static_cast<int>(s / kFrameSeconds + 0.5f);
+        for (int i = 0; i < frames; ++i) world.tick(kFrameSeconds);
     }
 
     // Seconds from now until the first shot, giving up after `limit`.
     std::optional<double> secondsUntilShot(float limit) {
         const double from = world.clock().time();
-        while (!firstShotAt && world.clock().time() - from < limit) world.tick(kDt);
+        while (!firstShotAt && world.clock().time() - from < limit) world.tick(kFrameSeconds);
         if (!firstShotAt) return std::nullopt;
         return *firstShotAt - from;
     }
@@ -143,7 +144,7 @@ TEST_F(LaserScopeTest, TheShotRepeatsEveryFrameUntilSomeoneEndsIt) {
     seconds(0.5f);
     EXPECT_EQ(shots, 31);
     world.destroy(&sight->gameObject());
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
     const int atRemoval = shots;
     seconds(1.0f);
     EXPECT_EQ(shots, atRemoval);
@@ -219,7 +220,7 @@ TEST_P(LaserScopeTargetSwitchTest, ReachingAPointPicksTheNextByName) {
     sight->ResetTarget();
     sight->targetSpawnPoint = &child(GetParam().from);
     sight->transform().lookAt(child(GetParam().from).position());
-    world.tick(kDt);
+    world.tick(kFrameSeconds);
     EXPECT_EQ(sight->targetSpawnPoint.get(), &child(GetParam().to));
     EXPECT_EQ(shots, 0);
 }

@@ -11,9 +11,9 @@ namespace engine {
 
 // Clips by name, decoded once. A name is a path relative to <data>/sounds, with or without its
 // .wav/.ogg extension; names that would leave that folder are refused.
-class ClipLibrary {
+class SoundLibrary {
 public:
-    explicit ClipLibrary(std::filesystem::path dataDir);
+    explicit SoundLibrary(std::filesystem::path dataDir);
 
     // Null when the clip cannot be had; the reason is logged once per name.
     std::shared_ptr<const AudioClip> load(const std::string& name);

@@ -1,4 +1,4 @@
-#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundLibrary.h"
 
 #include "engine/core/Log.h"
 
@@ -23,9 +23,9 @@ bool isWithin(const fs::path& file, const fs::path& dir) {
 
 }  // namespace
 
-ClipLibrary::ClipLibrary(fs::path dataDir) : soundsDir_(std::move(dataDir) / "sounds") {}
+SoundLibrary::SoundLibrary(fs::path dataDir) : soundsDir_(std::move(dataDir) / "sounds") {}
 
-fs::path ClipLibrary::locate(const std::string& name) const {
+fs::path SoundLibrary::locate(const std::string& name) const {
     fs::path relative(name);
     if (!staysInside(relative)) return {};
     std::error_code ec;
@@ -42,7 +42,7 @@ fs::path ClipLibrary::locate(const std::string& name) const {
     return {};
 }
 
-std::shared_ptr<const AudioClip> ClipLibrary::load(const std::string& name) {
+std::shared_ptr<const AudioClip> SoundLibrary::load(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     std::shared_ptr<const AudioClip> clip;
     if (!staysInside(fs::path(name))) {
@@ -60,7 +60,7 @@ std::shared_ptr<const AudioClip> ClipLibrary::load(const std::string& name) {
     return clip;
 }
 
-void ClipLibrary::add(std::shared_ptr<const AudioClip> clip) {
+void SoundLibrary::add(std::shared_ptr<const AudioClip> clip) {
     if (clip) clips_[clip->name()] = std::move(clip);
 }
 
