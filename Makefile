@@ -7,7 +7,7 @@ export RIDGELINE_WERROR ?= $(if $(CI),ON,OFF)
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 5
 
-.PHONY: deps configure build run test test-asan bench build-cost soak fuzz clean
+.PHONY: deps configure build build-separate run test test-asan bench build-cost soak fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -17,6 +17,12 @@ configure: deps
 
 build: configure
 	@cmake --build --preset $(PRESET)
+
+# Every file compiled alone rather than in its unity batch, in build/<preset>-separate: a file that only
+# builds through an include another file of its batch brought fails here. CI runs it after the tests.
+build-separate: deps
+	@cmake --preset $(PRESET) -B $(BUILD_DIR)-separate -DRIDGELINE_UNITY=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)-separate
 
 # Only the game and the libraries it links: the tests and benchmarks wait for `make test`.
 run: configure

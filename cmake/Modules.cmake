@@ -20,6 +20,20 @@ function(ridgeline_precompile target)
   endif()
 endfunction()
 
+# Each library and test binary compiles its files in batches (one translation unit per batch), so the
+# headers every file shares are parsed once per batch rather than once per file. Off, each file compiles
+# alone: `make build-separate` (and CI) builds that way, so a file that misses an include still fails.
+option(RIDGELINE_UNITY "Compile the files of each target in batches (unity build)" ON)
+set(RIDGELINE_UNITY_BATCH 8 CACHE STRING "Files per batch when RIDGELINE_UNITY is on")
+function(ridgeline_batch target)
+  if(RIDGELINE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RIDGELINE_UNITY_BATCH})
+    # A batch includes its .cpp files, so GCC takes their file-local test fixtures for a header's; the
+    # separate build still warns where a header really does that.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # One static library per source folder; sources are globbed so a new file needs no list edit.
 function(ridgeline_module name dir)
   ridgeline_include_root(${name} ${dir})
@@ -36,6 +50,7 @@ function(ridgeline_module name dir)
     target_include_directories(${name} PUBLIC ${RIDGELINE_INCLUDE_ROOTS}/${name})
     target_link_libraries(${name} PUBLIC ${ARGN})
     ridgeline_precompile(${name})
+    ridgeline_batch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${RIDGELINE_INCLUDE_ROOTS}/${name})
@@ -53,5 +68,6 @@ function(ridgeline_test name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE RIDGELINE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock)
+  ridgeline_batch(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
