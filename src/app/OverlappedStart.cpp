@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/RenderSystem.h"
 
 #include <exception>
@@ -41,8 +42,12 @@ OverlappedStart::Outcome OverlappedStart::run(Application& application, const St
 
     Outcome out;
     std::string deviceError;
-    std::optional<engine::RenderOptions> options =
-        steps.knownSurface ? steps.knownSurface : surface.get_future().get();
+    std::optional<engine::RenderOptions> options = steps.knownSurface;
+    std::optional<engine::GlContext::VideoStart> video;
+    if (!options) {
+        video.emplace(steps.backend);
+        options = surface.get_future().get();
+    }
     if (options) out.device = engine::GlDevice::open(*options, deviceError);
     worker.join();
     if (thrown) std::rethrow_exception(thrown);

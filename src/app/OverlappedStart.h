@@ -20,8 +20,10 @@ class Application;
 class OverlappedStart {
 public:
     struct Steps {
-        // The surface to open once the save is open (a window's size and mode are stored in it).
+        // The surface to open once the save is open (a window's size and mode are stored in it), and its
+        // kind, known sooner: its display is connected to while the save opens.
         std::function<engine::RenderOptions()> surface;
+        engine::RenderBackend backend = engine::RenderBackend::Window;
         // A surface that does not depend on the save (offscreen, of a given size) opens at once instead.
         std::optional<engine::RenderOptions> knownSurface;
         // Everything after init up to and including the first scene; false with the reason.

@@ -226,7 +226,6 @@ int runWindow(Application& application, const Options& options, ReplayPlayback* 
     engine::World& world = application.world();
     engine::RenderSystem& render = engine::installRender(world);
     render.adopt(std::move(started.device));
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
     Session s{world, render, std::make_shared<engine::SdlInputSource>(), application.stateDir()};
     s.screenPinned = replay != nullptr;
@@ -253,6 +252,7 @@ int runWindow(Application& application, const Options& options, ReplayPlayback* 
     auto start = Clock::now();
     auto last = start;
     long frames = 0;
+    bool padsStarted = false;
     int exitCode = 0;
     bool shot = false;
     // Quitting from the game's own dialog ends the loop like closing the window does.
@@ -292,6 +292,8 @@ int runWindow(Application& application, const Options& options, ReplayPlayback* 
         if (s.screenshotRequested) s.takeF12Screenshot();
         if (s.replayRequested) s.writeF9Replay();
         render.present();
+        // The first frame needs no pad: pads are looked for once it is on screen.
+        if (frames == 1) padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         if (options.frames >= 0 && frames >= options.frames) break;
         if (options.seconds >= 0 && world.clock().time() >= options.seconds) break;
         // The result screen stays up for the player to read unless the run was asked for its report.
@@ -299,7 +301,7 @@ int runWindow(Application& application, const Options& options, ReplayPlayback* 
     }
     game::NativeDialogs::setQuitHandler(nullptr);
     engine::Display::setFullscreenHandler(nullptr);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     nlohmann::json report = script.report(application, frames, wall);
     int replayCode = 0;

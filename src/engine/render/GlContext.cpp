@@ -10,13 +10,30 @@
 
 namespace engine {
 
-std::unique_ptr<GlContext> GlContext::create(const RenderOptions& options, std::string& error) {
-    bool hidden = options.backend == RenderBackend::Offscreen;
-    // Offscreen drawing needs no X server: SDL's offscreen driver makes an EGL pbuffer context.
-    if (hidden && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+namespace {
+
+// Offscreen drawing needs no X server: SDL's offscreen driver makes an EGL pbuffer context.
+void chooseVideoDriver(RenderBackend backend) {
+    if (backend == RenderBackend::Offscreen && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
         !std::getenv("WAYLAND_DISPLAY")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+}
+
+}  // namespace
+
+GlContext::VideoStart::VideoStart(RenderBackend backend) {
+    chooseVideoDriver(backend);
+    started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+GlContext::VideoStart::~VideoStart() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<GlContext> GlContext::create(const RenderOptions& options, std::string& error) {
+    bool hidden = options.backend == RenderBackend::Offscreen;
+    chooseVideoDriver(options.backend);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL video: ") + SDL_GetError();
         return nullptr;

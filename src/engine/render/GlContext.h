@@ -14,6 +14,20 @@ class GlContext {
 public:
     // Null with the reason when there is no display or GL 3.3 is not available.
     static std::unique_ptr<GlContext> create(const RenderOptions& options, std::string& error);
+
+    // SDL's video for a kind of surface, started ahead of `create` (connecting to an X server takes tens
+    // of milliseconds) while what the surface needs is still being worked out; `create` then finds it
+    // up. Held until the guard goes; a failure here is left for `create` to report.
+    class VideoStart {
+    public:
+        explicit VideoStart(RenderBackend backend);
+        ~VideoStart();
+        VideoStart(const VideoStart&) = delete;
+        VideoStart& operator=(const VideoStart&) = delete;
+
+    private:
+        bool started_ = false;
+    };
     ~GlContext();
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
