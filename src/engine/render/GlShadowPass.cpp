@@ -33,6 +33,9 @@ bool sphereInBox(const Mat4& viewProj, const Vec3& c, float r) {
 // How far beyond a receiver's own point its lookups reach, in texels: the offset off its face (1.5),
 // the soft taps (0.75) and the filter's neighbour (1).
 constexpr float kSampleReach = 4.0f;
+// Casters this small (animals' and people's parts, mostly) are placed on the CPU and drawn together:
+// llvmpipe's cost per draw call is more than their vertices'.
+constexpr std::size_t kStreamedVertices = 256;
 // Slack for the rounding of the view's corners: the box is fitted round them exactly.
 constexpr float kCornerSlack = 1e-3f;
 
@@ -204,6 +207,8 @@ void GlShadowPass::drawStale(const std::vector<ShadowMapTiles::Rect>& stale, GlM
         for (const Caster& caster : casters_) {
             if (!caster.tiles.overlaps(rect)) continue;
             const auto& mesh = caster.renderer->mesh();
+            if (mesh->pieces().empty() && mesh->vertices.size() <= kStreamedVertices && stream(caster, *mesh))
+                continue;
             const GlGeometry* g = meshes.get(mesh);
             if (!g) continue;
             // Of a merged mesh only the pieces in the rect.
@@ -225,10 +230,41 @@ void GlShadowPass::drawStale(const std::vector<ShadowMapTiles::Rect>& stale, GlM
             stats.triangles +=
                 pieces.count > 0 ? pieces.triangles : static_cast<std::int64_t>(mesh->triangleCount());
         }
+        drawStream(mvp, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlShadowPass::stream(const Caster& caster, const Mesh& mesh) {
+    if (mesh.vertices.empty()) return false;
+    // The map's box is orthographic: clip w stays 1, so the placed positions are drawn as they are.
+    const Mat4 m = fit_.viewProj * caster.model;
+    const auto base = static_cast<std::uint32_t>(streamVertices_.size());
+    for (const Vertex& v : mesh.vertices) {
+        Vertex placed;
+        placed.position = Vec3(m * Vec4(v.position, 1));
+        streamVertices_.push_back(placed);
+    }
+    for (std::uint32_t i : mesh.indices) streamIndices_.push_back(base + i);
+    ++streamed_;
+    return true;
+}
+
+void GlShadowPass::drawStream(GLint mvp, FrameStats& stats) {
+    if (streamIndices_.empty()) return;
+    if (!stream_) stream_ = std::make_unique<GlGeometry>();
+    stream_->upload(streamVertices_, streamIndices_, true);
+    const Mat4 identity(1);
+    glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(identity));
+    stream_->draw();
+    ++stats.drawCalls;
+    stats.shadowCasters += streamed_;
+    stats.triangles += static_cast<std::int64_t>(streamIndices_.size() / 3);
+    streamVertices_.clear();
+    streamIndices_.clear();
+    streamed_ = 0;
 }
 
 }  // namespace engine

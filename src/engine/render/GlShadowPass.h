@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/GlGeometry.h"
 #include "engine/render/GlPieceRuns.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/RenderQuality.h"
@@ -7,6 +8,7 @@
 #include "engine/render/ShadowFit.h"
 #include "engine/render/ShadowMapTiles.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -62,6 +64,10 @@ private:
     bool casts(const Vec3& centre, float radius) const;
     ShadowMapTiles::Rect texelTiles(const Vec3& centre, float radius) const;
     void drawStale(const std::vector<ShadowMapTiles::Rect>& stale, GlMeshCache& meshes, FrameStats& stats);
+    // Adds a small caster, placed in the map on the CPU, to the rect's one streamed draw; false when it
+    // has no CPU copy of its vertices.
+    bool stream(const Caster& caster, const Mesh& mesh);
+    void drawStream(GLint mvp, FrameStats& stats);
 
     GlProgram depth_;
     bool programTried_ = false;
@@ -76,6 +82,10 @@ private:
     ShadowCasterLog log_;
     std::vector<Caster> casters_;
     GlPieceRuns runs_;
+    std::unique_ptr<GlGeometry> stream_;
+    std::vector<Vertex> streamVertices_;
+    std::vector<std::uint32_t> streamIndices_;
+    int streamed_ = 0;  // casters in the stream
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/render/RenderQuality.h"
 #include "engine/render/RenderSettings.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -178,7 +180,9 @@ TEST_F(ShadowRender, AtNightTheMoonCastsShadowsAndTheFlashlightStillLightsThem) 
     EXPECT_GT(brightness(seen(img, *cam, shade)), moonShade + 0.3f);
 }
 
-// Three posts, the camera looking across them and their shadows from the side.
+// Three posts, the camera looking across them and their shadows from the side. The last is a gate: two
+// posts merged into one mesh of pieces, like the levels' scenery; the ball on the first has more
+// vertices than the small parts drawn together.
 struct Stage {
     Camera* cam = nullptr;
     std::vector<MeshRenderer*> posts;
@@ -188,7 +192,18 @@ class KeptShadowMap : public ShadowRender {
 protected:
     Stage stage() {
         Stage s;
-        for (int i = 0; i < 3; ++i) s.posts.push_back(addPost({i * 4.0f - 4, 0, i * 2.0f}, {1, 3, 1}));
+        for (int i = 0; i < 2; ++i) s.posts.push_back(addPost({i * 4.0f - 4, 0, i * 2.0f}, {1, 3, 1}));
+        GameObject* ball = world->createObject("Ball");
+        ball->transform().setParent(&s.posts[0]->transform(), false);
+        ball->transform().setLocalPosition({0, 0.6f, 0});
+        ball->addComponent<MeshRenderer>()->setMesh(MeshFactory::sphere(0.3f, 24, 16, {0.5f, 0.3f, 0.2f, 1}));
+        auto gate = std::make_shared<Mesh>();
+        const Vec4 wood{0.5f, 0.3f, 0.2f, 1};
+        for (float x : {-0.8f, 0.8f}) {
+            gate->append(*MeshFactory::box({0.4f, 3, 0.4f}, wood), glm::translate(Mat4(1), {x, 1.5f, 0}));
+        }
+        s.posts.push_back(addBox({4, 0, 4}, wood));
+        s.posts.back()->setMesh(gate);
         Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), sun->transform().forward()));
         s.cam = addCamera(across * 16.0f + Vec3(0, 7, 0));
         s.cam->transform().lookAt(inShadow({0, 0, 0}, 3, 0.5f));
