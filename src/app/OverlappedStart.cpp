@@ -42,14 +42,21 @@ OverlappedStart::Outcome OverlappedStart::run(Application& application, const St
 
     Outcome out;
     std::string deviceError;
-    std::optional<engine::RenderOptions> options = steps.knownSurface;
-    std::optional<engine::GlContext::VideoStart> video;
-    if (!options) {
-        video.emplace(steps.backend);
-        options = surface.get_future().get();
+    std::exception_ptr thrownHere;
+    try {
+        std::optional<engine::RenderOptions> options = steps.knownSurface;
+        std::optional<engine::GlContext::VideoStart> video;
+        if (!options) {
+            video.emplace(steps.backend);
+            options = surface.get_future().get();
+        }
+        if (options) out.device = engine::GlDevice::open(*options, deviceError);
+    } catch (...) {
+        // The worker is joined first: a thread left running would end the process.
+        thrownHere = std::current_exception();
     }
-    if (options) out.device = engine::GlDevice::open(*options, deviceError);
     worker.join();
+    if (thrownHere) std::rethrow_exception(thrownHere);
     if (thrown) std::rethrow_exception(thrown);
 
     if (!initialised) {

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -122,6 +123,15 @@ TEST(OverlappedStart, TheFirstStageThatFailedIsReportedWithItsReasonAndNoDeviceI
         EXPECT_FALSE(started.device);
         EXPECT_EQ(asked, !c.missingData) << "the surface is asked for only once the save is open";
     }
+}
+
+// Thrown on the worker, an error reaches the caller as it would have without the worker, not std::terminate.
+TEST(OverlappedStart, AnErrorThrownOnTheWorkerIsThrownAgainToTheCaller) {
+    testing_support::TempDir save;
+    app::Application application(headlessOptions(save));
+    OverlappedStart::Steps steps = loadingTheFirstScene(application);
+    steps.load = [](std::string&) -> bool { throw std::runtime_error("the scene file vanished"); };
+    EXPECT_THROW(OverlappedStart::run(application, steps), std::runtime_error);
 }
 
 }  // namespace
