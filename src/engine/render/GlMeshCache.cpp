@@ -9,9 +9,12 @@ const GlGeometry* GlMeshCache::get(const std::shared_ptr<Mesh>& mesh) {
     bool stale = !e.geometry || e.owner.expired() || e.owner.lock() != mesh || e.version != mesh->version();
     if (stale) {
         if (!e.geometry) e.geometry = std::make_unique<GlGeometry>();
+        mesh->restoreArrays();
         e.geometry->upload(mesh->vertices, mesh->indices, false);
         e.owner = mesh;
         e.version = mesh->version();
+        // The GPU holds it now; a merged mesh makes its arrays again should another context ask.
+        mesh->releaseArrays();
     }
     return e.geometry.get();
 }

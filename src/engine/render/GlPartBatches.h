@@ -22,7 +22,7 @@ public:
     // Bigger meshes draw on their own: moving their vertices every frame would cost more than the call.
     static constexpr std::size_t kMaxVertices = 256;
     static bool fits(const Mesh& mesh) {
-        return mesh.vertices.size() <= kMaxVertices && mesh.pieces().empty();
+        return !mesh.released() && mesh.vertices.size() <= kMaxVertices && mesh.pieces().empty();
     }
 
     struct Key {

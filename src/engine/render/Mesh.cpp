@@ -12,7 +12,7 @@ void Mesh::changed() {
 const std::vector<Mesh::Piece>& Mesh::pieces() const {
     static const std::vector<Piece> none;
     bool whole =
-        pieces_.size() >= 2 && pieces_.back().firstIndex + pieces_.back().indexCount == indices.size();
+        pieces_.size() >= 2 && pieces_.back().firstIndex + pieces_.back().indexCount == indexCount();
     return whole ? pieces_ : none;
 }
 
@@ -118,6 +118,42 @@ void Mesh::append(const Mesh& other, const Mat4& transform) {
     if (inner.empty()) addPiece(firstIndex, static_cast<std::uint32_t>(indices.size()) - firstIndex);
     for (const Piece& p : inner) addPiece(firstIndex + p.firstIndex, p.indexCount);
     changed();
+}
+
+void Mesh::setSources(std::vector<Source> sources) {
+    sources_ = std::move(sources);
+    sourcesVersion_ = version_;
+}
+
+bool Mesh::releaseArrays() {
+    if (released_) return true;
+    if (sources_.empty() || sourcesVersion_ != version_) return false;
+    bounds();  // worked out while the vertices are here
+    releasedIndexCount_ = indices.size();
+    std::vector<Vertex>().swap(vertices);
+    std::vector<std::uint32_t>().swap(indices);
+    released_ = true;
+    return true;
+}
+
+void Mesh::restoreArrays() {
+    if (!released_) return;
+    released_ = false;
+    const std::uint64_t version = version_;
+    const Bounds bounds = bounds_;
+    const std::uint64_t boundsVersion = boundsVersion_;
+    std::vector<Piece> pieces = std::move(pieces_);
+    pieces_.clear();
+    for (const Source& source : sources_) {
+        const bool sourceReleased = source.mesh->released();
+        source.mesh->restoreArrays();
+        append(*source.mesh, source.transform);
+        if (sourceReleased) source.mesh->releaseArrays();
+    }
+    pieces_ = std::move(pieces);
+    version_ = sourcesVersion_ = version;
+    bounds_ = bounds;
+    boundsVersion_ = boundsVersion;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -21,8 +22,9 @@ public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
-    std::size_t triangleCount() const { return indices.size() / 3; }
-    bool empty() const { return indices.empty(); }
+    std::size_t triangleCount() const { return indexCount() / 3; }
+    bool empty() const { return indexCount() == 0; }
+    std::size_t indexCount() const { return released_ ? releasedIndexCount_ : indices.size(); }
 
     // Call after editing the arrays: marks the bounds stale and asks for a new upload.
     void changed();
@@ -55,6 +57,21 @@ public:
     // Marks the next run of indices, after the last piece, as a piece of its own.
     void addPiece(std::uint32_t firstIndex, std::uint32_t indexCount);
 
+    // What a merged mesh was appended from, in order. With them it can let its arrays go while only the
+    // GPU needs them, and make them again, the same, when another GL context asks.
+    struct Source {
+        std::shared_ptr<Mesh> mesh;
+        Mat4 transform{1};
+    };
+    // Call right after the appends; an edit after that makes the arrays unrepeatable and keeps them.
+    void setSources(std::vector<Source> sources);
+    // Frees the arrays of a mesh whose sources can make them again (counts, bounds, pieces and version
+    // stay); false and nothing done for any other.
+    bool releaseArrays();
+    bool released() const { return released_; }
+    // Makes a released mesh's arrays again from its sources; its version stays, so no copy goes stale.
+    void restoreArrays();
+
 private:
     struct Bounds {
         Vec3 min{0}, max{0}, center{0};
@@ -65,6 +82,10 @@ private:
 
     std::uint64_t version_ = 0;
     std::vector<Piece> pieces_;
+    std::vector<Source> sources_;
+    std::uint64_t sourcesVersion_ = 0;
+    bool released_ = false;
+    std::size_t releasedIndexCount_ = 0;
     mutable Bounds bounds_;
     mutable std::uint64_t boundsVersion_ = 0;
 };

@@ -68,6 +68,12 @@ Mat4 placement(const Vec3& position, const Quat& rotation, const Vec3& scale) {
 struct Merged {
     std::shared_ptr<Material> material;
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+    std::vector<Mesh::Source> sources;
+
+    void append(const std::shared_ptr<Mesh>& part, const Mat4& m) {
+        mesh->append(*part, m);
+        sources.push_back({part, m});
+    }
 };
 
 void addPart(const ModelPart& part, const Mat4& parent, std::map<const Material*, Merged>& out) {
@@ -75,7 +81,7 @@ void addPart(const ModelPart& part, const Mat4& parent, std::map<const Material*
     if (part.mesh && !part.mesh->empty()) {
         Merged& group = out[part.material.get()];
         group.material = part.material;
-        group.mesh->append(*part.mesh, m);
+        group.append(part.mesh, m);
     }
     for (const ModelPart& child : part.children) addPart(child, m, out);
 }
@@ -88,7 +94,7 @@ void SceneryChunk::awake() {
         const Mat4 m = placement(piece.position, piece.rotation, piece.scale);
         if (piece.model.empty() && !piece.mesh) continue;  // left out when read
         if (piece.mesh) {
-            if (!piece.mesh->empty()) groups[nullptr].mesh->append(*piece.mesh, m);
+            if (!piece.mesh->empty()) groups[nullptr].append(piece.mesh, m);
             continue;
         }
         auto asset = ModelAsset::load(piece.model);
@@ -96,6 +102,7 @@ void SceneryChunk::awake() {
         for (const ModelPart& part : asset->parts) addPart(part, m, groups);
     }
     for (auto& [key, group] : groups) {
+        group.mesh->setSources(std::move(group.sources));
         auto* r = gameObject().addComponent<MeshRenderer>();
         r->setMesh(group.mesh);
         if (group.material) r->setSharedMaterial(group.material);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -37,12 +38,17 @@ void StaticBatch::start() {
     for (auto& [key, renderers] : groups) {
         if (renderers.size() < 2) continue;
         auto mesh = std::make_shared<Mesh>();
+        std::vector<Mesh::Source> sources;
         for (MeshRenderer* r : renderers) {
-            mesh->append(*r->mesh(), toLocal * r->transform().localToWorldMatrix());
+            sources.push_back({r->mesh(), toLocal * r->transform().localToWorldMatrix()});
+            mesh->append(*r->mesh(), sources.back().transform);
             r->setEnabled(false);
             // A mesh no one else holds (a scenery chunk's, a ground tile's) lives on in the batch alone.
-            if (r->mesh().use_count() == 1) r->setMesh(nullptr);
+            if (r->mesh().use_count() == 2) r->setMesh(nullptr);
         }
+        // Merged, a scenery chunk's own mesh is needed only should the batch make its arrays again.
+        for (const Mesh::Source& source : sources) source.mesh->releaseArrays();
+        mesh->setSources(std::move(sources));
         GameObject* holder = world().createObject("Static batch " + std::to_string(batches_), &transform());
         holder->setLayer(gameObject().layer());
         auto* merged = holder->addComponent<MeshRenderer>();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -197,6 +198,49 @@ TEST(MeshFactory, AppendingRecordsEachPartAsAPieceWithItsBounds) {
     merged.indices.resize(merged.indices.size() - 3);
     merged.changed();
     EXPECT_TRUE(merged.pieces().empty());
+}
+
+// A merged mesh lets its arrays go while only the GPU needs them and makes them again, bit for bit,
+// from its sources; a merged source of its own (a scenery chunk) is made again and let go on the way.
+TEST(MeshFactory, AMergedMeshMakesItsReleasedArraysAgainAsTheyWere) {
+    auto box = MeshFactory::box(Vec3(1), kRed);
+    auto chunk = std::make_shared<Mesh>();
+    std::vector<Mesh::Source> chunkParts{{box, glm::translate(Mat4(1), Vec3(3, 0, 0))},
+                                         {box, glm::rotate(Mat4(1), 0.5f, Vec3(0, 1, 0))}};
+    for (const Mesh::Source& part : chunkParts) chunk->append(*part.mesh, part.transform);
+    chunk->setSources(chunkParts);
+    Mesh batch;
+    std::vector<Mesh::Source> sources{{chunk, glm::translate(Mat4(1), Vec3(0, 0, 8))},
+                                      {box, glm::scale(Mat4(1), Vec3(-1, 1, 1))}};
+    for (const Mesh::Source& source : sources) batch.append(*source.mesh, source.transform);
+    batch.setSources(sources);
+    ASSERT_TRUE(chunk->releaseArrays());
+    const std::vector<Vertex> vertices = batch.vertices;
+    const std::vector<std::uint32_t> indices = batch.indices;
+    const std::size_t pieces = batch.pieces().size();
+    const Vec3 lo = batch.boundsMin(), hi = batch.boundsMax();
+    const std::uint64_t version = batch.version();
+
+    ASSERT_TRUE(batch.releaseArrays());
+    EXPECT_TRUE(batch.vertices.empty());
+    EXPECT_EQ(batch.triangleCount(), indices.size() / 3);
+    EXPECT_EQ(batch.pieces().size(), pieces);
+    EXPECT_EQ(batch.boundsMin(), lo);
+    EXPECT_EQ(batch.boundsMax(), hi);
+
+    batch.restoreArrays();
+    EXPECT_EQ(batch.version(), version) << "no GPU copy goes stale";
+    ASSERT_EQ(batch.vertices.size(), vertices.size());
+    EXPECT_EQ(0, std::memcmp(batch.vertices.data(), vertices.data(), vertices.size() * sizeof(Vertex)));
+    EXPECT_EQ(batch.indices, indices);
+    EXPECT_EQ(batch.pieces().size(), pieces);
+    EXPECT_TRUE(chunk->released()) << "the chunk was only needed on the way";
+
+    // Without sources, or edited since its appends, a mesh cannot make its arrays again and keeps them.
+    EXPECT_FALSE(box->releaseArrays());
+    batch.setColor(kRed);
+    EXPECT_FALSE(batch.releaseArrays());
+    EXPECT_EQ(batch.vertices.size(), vertices.size());
 }
 
 TEST(MeshFactory, FlatTerrainComesInBlocksOfCells) {

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ScopeOverlay.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -504,6 +505,34 @@ TEST_F(OffscreenRender, TextLooksTheSameInAContextMadeAfterItsFaceWasUploaded) {
     addHud(*world);
     const FrameImage second = frame();
     ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.rgba, first.rgba);
+}
+
+// A static batch's mesh lets its arrays go once drawn; a later GL context (a lost one made again) draws
+// it the same from what it was merged from.
+TEST_F(OffscreenRender, AStaticBatchLooksTheSameInAContextMadeAfterItWasUploaded) {
+    addCamera({0, 1, -8});
+    GameObject* scenery = world->createObject("Scenery");
+    for (int i = -2; i <= 2; ++i) {
+        GameObject* go = world->createObject("Rock", &scenery->transform());
+        go->transform().setPosition({1.5f * static_cast<float>(i), 0.3f * static_cast<float>(i), 0});
+        go->addComponent<MeshRenderer>()->setMesh(MeshFactory::box(Vec3(1), {0.3f, 0.8f, 0.2f, 1}));
+    }
+    scenery->addComponent<StaticBatch>();
+    const FrameImage first = frame();
+    ASSERT_GT(first.countDifferent(kBackground, 0.05f), 1000u);
+    std::shared_ptr<Mesh> merged;
+    for (MeshRenderer* r : scenery->getComponentsInChildren<MeshRenderer>()) {
+        if (r->enabled()) merged = r->mesh();
+    }
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(merged->released());
+
+    world.reset();
+    SetUp();
+    addCamera({0, 1, -8});
+    world->createObject("Again")->addComponent<MeshRenderer>()->setMesh(merged);
+    const FrameImage second = frame();
     EXPECT_EQ(second.rgba, first.rgba);
 }
 
