@@ -29,7 +29,7 @@ struct Decoded {
 };
 
 // The file opened with its layout; null (one error line) when it cannot be read or holds no audio.
-SNDFILE* open(const std::filesystem::path& file, const std::string& name, SF_INFO& info) {
+SNDFILE* openSound(const std::filesystem::path& file, const std::string& name, SF_INFO& info) {
     info = SF_INFO{};
     SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
     if (!sf) {
@@ -47,7 +47,7 @@ SNDFILE* open(const std::filesystem::path& file, const std::string& name, SF_INF
 // Interleaved samples of one or two channels; none when the file cannot be read or holds no audio.
 std::optional<Decoded> decode(const std::filesystem::path& file, const std::string& name) {
     SF_INFO info;
-    SNDFILE* sf = open(file, name, info);
+    SNDFILE* sf = openSound(file, name, info);
     if (!sf) return std::nullopt;
     Decoded out;
     out.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
@@ -109,7 +109,7 @@ std::shared_ptr<const AudioClip> AudioClip::decodeFile(const std::filesystem::pa
 std::shared_ptr<const AudioClip> AudioClip::describeFile(const std::filesystem::path& file,
                                                          std::string name) {
     SF_INFO info;
-    SNDFILE* sf = open(file, name, info);
+    SNDFILE* sf = openSound(file, name, info);
     if (!sf) return nullptr;
     sf_close(sf);
     return std::make_shared<const AudioClip>(std::move(name), file, static_cast<std::size_t>(info.frames),
