@@ -21,28 +21,37 @@ std::size_t GlPartBatches::add(const Key& key, const Mesh& mesh, const Mat4& mod
 }
 
 void GlPartBatches::upload() {
-    vertices_.clear();
-    indices_.clear();
-    for (Batch& b : batches_) {
-        const std::size_t first = indices_.size();
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const Batch& b : batches_) {
         for (const Part& p : b.parts) {
-            const auto base = static_cast<std::uint32_t>(vertices_.size());
+            vertexCount += p.mesh->vertices.size();
+            indexCount += p.mesh->indices.size() / 3 * 3;
+        }
+    }
+    vertices_.resize(vertexCount);
+    indices_.resize(indexCount);
+    Vertex* out = vertices_.data();
+    std::uint32_t* outIndex = indices_.data();
+    for (Batch& b : batches_) {
+        const auto first = static_cast<std::size_t>(outIndex - indices_.data());
+        for (const Part& p : b.parts) {
+            const auto base = static_cast<std::uint32_t>(out - vertices_.data());
             const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(p.model)));
             for (const Vertex& v : p.mesh->vertices) {
-                vertices_.push_back(
-                    {Vec3(p.model * Vec4(v.position, 1)), normalMatrix * v.normal, v.color * p.tint, v.uv});
+                *out++ = {Vec3(p.model * Vec4(v.position, 1)), normalMatrix * v.normal, v.color * p.tint,
+                          v.uv};
             }
             // A mirrored part turns its faces inside out: its triangles wind the other way round.
             const bool mirrored = glm::determinant(glm::mat3(p.model)) < 0;
             const std::vector<std::uint32_t>& in = p.mesh->indices;
             for (std::size_t i = 0; i + 2 < in.size(); i += 3) {
-                indices_.push_back(base + in[i]);
-                indices_.push_back(base + in[mirrored ? i + 2 : i + 1]);
-                indices_.push_back(base + in[mirrored ? i + 1 : i + 2]);
+                *outIndex++ = base + in[i];
+                *outIndex++ = base + in[mirrored ? i + 2 : i + 1];
+                *outIndex++ = base + in[mirrored ? i + 1 : i + 2];
             }
         }
         b.indexOffset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
-        b.indexCount = static_cast<GLsizei>(indices_.size() - first);
+        b.indexCount = static_cast<GLsizei>(static_cast<std::size_t>(outIndex - indices_.data()) - first);
     }
     if (indices_.empty()) return;
     if (used_ == geometry_.size()) geometry_.push_back(std::make_unique<GlGeometry>());
