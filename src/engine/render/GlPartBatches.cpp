@@ -16,11 +16,10 @@ std::size_t GlPartBatches::add(const Key& key, const Mesh& mesh, const Mat4& mod
         it = batches_.end() - 1;
     }
     it->parts.push_back({&mesh, model, tint});
-    it->triangles += static_cast<std::int64_t>(mesh.triangleCount());
     return static_cast<std::size_t>(it - batches_.begin());
 }
 
-void GlPartBatches::upload() {
+void GlPartBatches::upload(const Vec3& eye) {
     std::size_t vertexCount = 0, indexCount = 0;
     for (const Batch& b : batches_) {
         for (const Part& p : b.parts) {
@@ -45,14 +44,23 @@ void GlPartBatches::upload() {
             const bool mirrored = glm::determinant(glm::mat3(p.model)) < 0;
             const std::vector<std::uint32_t>& in = p.mesh->indices;
             for (std::size_t i = 0; i + 2 < in.size(); i += 3) {
-                *outIndex++ = base + in[i];
-                *outIndex++ = base + in[mirrored ? i + 2 : i + 1];
-                *outIndex++ = base + in[mirrored ? i + 1 : i + 2];
+                const std::uint32_t ia = base + in[i], ib = base + in[mirrored ? i + 2 : i + 1],
+                                    ic = base + in[mirrored ? i + 1 : i + 2];
+                // A face turned away would be culled after its vertices were shaded: it is not sent. Faces
+                // nearly edge-on are left to the rasteriser's own rule.
+                const Vec3& pa = vertices_[ia].position;
+                const Vec3 n = glm::cross(vertices_[ib].position - pa, vertices_[ic].position - pa);
+                const Vec3 toEye = eye - pa;
+                if (glm::dot(n, toEye) < -1e-3f * glm::length(n) * glm::length(toEye)) continue;
+                *outIndex++ = ia;
+                *outIndex++ = ib;
+                *outIndex++ = ic;
             }
         }
         b.indexOffset = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
         b.indexCount = static_cast<GLsizei>(static_cast<std::size_t>(outIndex - indices_.data()) - first);
     }
+    indices_.resize(static_cast<std::size_t>(outIndex - indices_.data()));
     if (indices_.empty()) return;
     if (used_ == geometry_.size()) geometry_.push_back(std::make_unique<GlGeometry>());
     GlGeometry& g = *geometry_[used_++];

@@ -39,9 +39,11 @@ public:
     // Adds a part, placed by `model` and coloured by `tint`, to the batch of `key`; returns the batch.
     std::size_t add(const Key& key, const Mesh& mesh, const Mat4& model, const Vec4& tint);
     std::size_t partCount(std::size_t batch) const { return batches_[batch].parts.size(); }
-    std::int64_t triangles(std::size_t batch) const { return batches_[batch].triangles; }
-    // Builds and uploads the camera's batches; after the last `add`, before the first `draw`.
-    void upload();
+    // After `upload`: the triangles of a batch that face the eye.
+    std::int64_t triangles(std::size_t batch) const { return batches_[batch].indexCount / 3; }
+    // Builds and uploads the camera's batches, less the faces turned away from `eye`; after the last
+    // `add`, before the first `draw`.
+    void upload(const Vec3& eye);
     void draw(std::size_t batch) const;
 
 private:
@@ -53,7 +55,6 @@ private:
     struct Batch {
         Key key;
         std::vector<Part> parts;
-        std::int64_t triangles = 0;
         GLsizei indexCount = 0;
         const void* indexOffset = nullptr;
     };

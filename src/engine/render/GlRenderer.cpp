@@ -253,7 +253,7 @@ unsigned GlRenderer::surfaceFlags(const Item& item, const SceneLighting& lightin
     return flags;
 }
 
-void GlRenderer::batchParts(const SceneLighting& lighting) {
+void GlRenderer::batchParts(const SceneLighting& lighting, const Vec3& eye) {
     parts_.clear();
     keys_.clear();
     keyParts_.clear();
@@ -290,10 +290,10 @@ void GlRenderer::batchParts(const SceneLighting& lighting) {
         opaque_[kept++] = item;
     }
     opaque_.resize(kept);
+    parts_.upload(eye);
     for (Item& item : opaque_) {
         if (item.batch >= 0) item.triangles = parts_.triangles(static_cast<std::size_t>(item.batch));
     }
-    parts_.upload();
 }
 
 void GlRenderer::drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats) {
@@ -406,7 +406,7 @@ void GlRenderer::drawCamera(const Camera& camera, const RenderRegistry& registry
     std::optional<ViewCone> cone;
     if (scope) cone = scopeCone(camera, vp, ScopeGeometry::clearSquare(*scope, width, height));
     collect(camera, narrowedTo(viewProj, visible), cone, registry, stats);
-    batchParts(lighting);
+    batchParts(lighting, camera.transform().position());
     surfaces_.beginCamera(viewProj, camera.transform().position(), lighting, shadow);
 
     glEnable(GL_DEPTH_TEST);

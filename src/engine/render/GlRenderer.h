@@ -67,7 +67,7 @@ private:
                  const RenderRegistry& registry, FrameStats& stats);
     // Gathers the small opaque parts of the sorted opaque items into batches, each drawn where its
     // nearest part was.
-    void batchParts(const SceneLighting& lighting);
+    void batchParts(const SceneLighting& lighting, const Vec3& eye);
     unsigned surfaceFlags(const Item& item, const SceneLighting& lighting, GLuint texture) const;
     void drawItem(const Item& item, const SceneLighting& lighting, FrameStats& stats);
     // Brings the camera's shadow map up to date for the part `visible` of its viewport (normalised device

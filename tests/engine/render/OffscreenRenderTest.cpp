@@ -168,7 +168,7 @@ TEST_F(OffscreenRender, AMergedMeshDrawsOnlyThePiecesInViewAndLooksTheSame) {
     merged->setMesh(row);
     merged->setEnabled(false);
     FrameImage apart = frame();
-    EXPECT_EQ(render->stats().triangles, 3 * 12) << "the boxes at -5, 0 and 5 m";
+    EXPECT_EQ(render->stats().renderersDrawn, 3) << "the boxes at -5, 0 and 5 m";
     for (MeshRenderer* single : singles) single->setEnabled(false);
     merged->setEnabled(true);
     FrameImage together = frame();
@@ -242,7 +242,8 @@ TEST_F(OffscreenRender, SmallPartsDrawInOneCallAndLookAsTheyDoEachAlone) {
     FrameImage together = frame();
     keep(together, "parts_together");
     EXPECT_EQ(render->stats().drawCalls, 1);
-    EXPECT_EQ(render->stats().triangles, 5 * 12);
+    EXPECT_GT(render->stats().triangles, 5 * 2);
+    EXPECT_LT(render->stats().triangles, 5 * 12) << "the faces turned away are not sent";
 
     // Each part alone is drawn on its own; laid over each other the pictures must give the batch's.
     std::vector<std::uint8_t> alone(together.rgba.size(), 0);
