@@ -28,7 +28,8 @@ void DeveloperOverlay::draw(World& world, const FrameStats& stats, float frameSe
                     static_cast<long long>(stats.triangles));
         ImGui::Text("renderers %d drawn, %d culled; cameras %d", stats.renderersDrawn, stats.renderersCulled,
                     stats.camerasDrawn);
-        ImGui::Text("objects %zu", world.objectCount());
+        ImGui::Text("objects %zu; on the GPU %d meshes, %d textures", world.objectCount(), stats.gpuMeshes,
+                    stats.gpuTextures);
         ImGui::TextWrapped("%s", device.c_str());
 
         auto names = EnvironmentLibrary::names();

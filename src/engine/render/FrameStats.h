@@ -12,6 +12,8 @@ struct FrameStats {
     int renderersDrawn = 0;
     int renderersCulled = 0;
     int shadowCasters = 0;  // drawn into shadow maps (their draw calls count above too)
+    int gpuMeshes = 0;      // meshes and textures with a copy on the GPU
+    int gpuTextures = 0;
 
     void reset() { *this = FrameStats{}; }
 };

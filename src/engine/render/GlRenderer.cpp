@@ -166,11 +166,15 @@ void GlRenderer::renderFrame(const RenderRegistry& registry, int width, int heig
     glViewport(0, 0, width, height);
     if (scope) drawScope(*scope, width, height, stats);
 
-    // Meshes and textures nobody holds any more go now and then, not every frame.
-    if (++frame_ % 120 == 0) {
-        meshes_.collect();
-        textures_.collect();
-    }
+    // Meshes and textures nobody holds any more go now and then, not every frame (and with their scene).
+    if (++frame_ % 120 == 0) releaseUnused();
+    stats.gpuMeshes = static_cast<int>(meshes_.size());
+    stats.gpuTextures = static_cast<int>(textures_.size());
+}
+
+void GlRenderer::releaseUnused() {
+    meshes_.collect();
+    textures_.collect();
 }
 
 void GlRenderer::collect(const Camera& camera, const Mat4& cullViewProj, const std::optional<ViewCone>& cone,

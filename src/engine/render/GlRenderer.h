@@ -45,6 +45,8 @@ public:
     FrameImage readPixels(int width, int height) const;
     // The GL texture of a Texture (0 for none), shared with the UI's sprites.
     GLuint texture(const std::shared_ptr<Texture>& t) { return textures_.get(t); }
+    // Frees the GPU copies of meshes and textures nobody holds any more.
+    void releaseUnused();
 
 private:
     struct Item {

@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 
@@ -19,6 +20,7 @@ public:
 
     GLuint get(const std::shared_ptr<Texture>& texture);
     void collect();
+    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {

@@ -123,6 +123,12 @@ void RenderSystem::drawUi(World& world) {
     if (data) imguiGl_->render(*data, width_, height_, stats_);
 }
 
+void RenderSystem::sceneUnloaded(World&) {
+    if (!gl_) return;
+    context_->makeCurrent();
+    gl_->releaseUnused();
+}
+
 void RenderSystem::present() {
     if (context_) context_->swap();
 }

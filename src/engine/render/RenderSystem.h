@@ -58,6 +58,8 @@ public:
     void pinScreen(bool pinned) { screenPinned_ = pinned; }
 
     void render(World& world) override;
+    // The scene's meshes and textures leave the GPU with it, before the next scene's arrive.
+    void sceneUnloaded(World& world) override;
     // Shows the frame drawn by the last render (a swap); screenshots read before this.
     void present();
     FrameImage capture() const;

@@ -537,5 +537,17 @@ TEST_F(OffscreenRender, AStaticBatchLooksTheSameInAContextMadeAfterItWasUploaded
     EXPECT_EQ(second.rgba, first.rgba);
 }
 
+// A scene's meshes leave the GPU with it, before the next scene's arrive, rather than some frames later.
+TEST_F(OffscreenRender, AnUnloadedScenesMeshesLeaveTheGpu) {
+    addCamera({0, 1, -6});
+    addBox({0, 0.5f, 0}, {1, 0.2f, 0.2f, 1});
+    frame();
+    ASSERT_GE(render->stats().gpuMeshes, 1);
+    world->unloadScene();
+    addCamera({0, 1, -6});
+    frame();
+    EXPECT_EQ(render->stats().gpuMeshes, 0);
+}
+
 }  // namespace
 }  // namespace render_test
