@@ -30,7 +30,7 @@ function(ridgeline_batch target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RIDGELINE_UNITY_BATCH})
     # A batch includes its .cpp files, so GCC takes their file-local test fixtures for a header's; the
     # separate build still warns where a header really does that.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 
