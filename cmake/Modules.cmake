@@ -46,7 +46,11 @@ function(ridgeline_module name dir)
         -P ${PROJECT_SOURCE_DIR}/cmake/IncludeCheck.cmake
       DEPENDS ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/IncludeCheck.cmake
       COMMENT "Checking the includes of ${name}" VERBATIM)
-    add_library(${name} STATIC ${sources} ${stamp})
+    # A target of its own: a check inside the library would wait for every library it links to be built,
+    # and the library's compiles with it, so each floor would start only once the one below was done.
+    add_custom_target(${name}_include_check DEPENDS ${stamp})
+    add_library(${name} STATIC ${sources})
+    add_dependencies(${name} ${name}_include_check)
     target_include_directories(${name} PUBLIC ${RIDGELINE_INCLUDE_ROOTS}/${name})
     target_link_libraries(${name} PUBLIC ${ARGN})
     ridgeline_precompile(${name})
